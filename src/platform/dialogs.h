@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+class QUrl;
+class QWidget;
+
+// Everything that asks the user through the system goes through this seam:
+// the program uses QtDialogs, tests a scripted implementation that answers
+// and records.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // A modal message box with one text and an OK button.
+    virtual void messageBox(QWidget *parent, const QString &text) = 0;
+
+    // File dialogs; an empty string when the user cancels.
+    // filter uses Qt's syntax, e.g. "Text File (*.txt)".
+    virtual QString openFileName(QWidget *parent, const QString &filter) = 0;
+    virtual QString saveFileName(QWidget *parent, const QString &suggestedName,
+                                 const QString &filter) = 0;
+
+    // The colour picker; nothing when cancelled.
+    virtual std::optional<QColor> pickColor(QWidget *parent, const QColor &initial) = 0;
+
+    // Opens a file or web address with the desktop; false when that failed.
+    virtual bool openUrl(const QUrl &url) = 0;
+};
