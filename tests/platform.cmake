@@ -1,1 +1,1 @@
-# tests of this area
+merrivox_add_test(test_textarea SOURCES test_textarea.cpp LIBS merrivox_platform)

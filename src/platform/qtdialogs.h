@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+// The system's own dialogs, through Qt.
+class QtDialogs final : public Dialogs
+{
+public:
+    void messageBox(QWidget *parent, const QString &text) override;
+    QString openFileName(QWidget *parent, const QString &filter) override;
+    QString saveFileName(QWidget *parent, const QString &suggestedName,
+                         const QString &filter) override;
+    std::optional<QColor> pickColor(QWidget *parent, const QColor &initial) override;
+    bool openUrl(const QUrl &url) override;
+};

@@ -1,0 +1,99 @@
+#include "mainwindow/windowmain.h"
+
+#include "platform/dialogs.h"
+#include "platform/textarea.h"
+#include "presentation/maker.h"
+#include "presentation/windowsplash.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+WindowMain::WindowMain(Services services)
+    : ElasticWindow(services.dialogs)
+    , m_services(std::move(services))
+{
+    setWindowTitle(QStringLiteral("Merrivox"));
+    QPalette p = content()->palette();
+    p.setColor(QPalette::Window, QColor(255, 248, 245));
+    content()->setPalette(p);
+    content()->setAutoFillBackground(true);
+
+    createControls();
+    wireEvents();
+
+    setContentSize(DesignSize);
+    setContentMinimumSize(MinimumSize);
+    setMaximumSize(32000, 32000);
+}
+
+WindowMain::~WindowMain() = default;
+
+void WindowMain::wireEvents()
+{
+    connect(PushButtonQuit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void WindowMain::Event_Open()
+{
+    hide();
+    {
+        WindowSplash splash(m_services.splashTickMs);
+        splash.exec();
+    }
+    show();
+    showMaximized();
+
+    w = m_services.newSpeechEngine();
+    if (w->Handle() == 0) {
+        m_services.dialogs.messageBox(
+            this, QStringLiteral("Speech is not installed! Please go to ") + Maker::webAddress()
+                      + QStringLiteral(" for instructions on how to install speech on this computer."));
+        emit quitRequested();
+    }
+    ListVoicesIntoListbox();
+
+    setWindowTitle(QStringLiteral("Merrivox - Untitled.txt"));
+
+    // The saved preferences are applied here, with StartingUp true while
+    // they are, then the window is redrawn.
+    update();
+
+    TimerMain->stop();
+}
+
+void WindowMain::ListVoicesIntoListbox()
+{
+    if (!w->ListVoices())
+        return;
+    while (const auto voice = w->NextVoice()) {
+        ListboxVoices->addItem(voice->Description());
+        Voices.append(*voice);
+    }
+}
+
+void WindowMain::Event_Opened()
+{
+    // The document opens at the slider's font size, not a scaled one.
+    EditFieldMemo->setTextSize(SliderFontSize->value());
+}
+
+void WindowMain::Event_Resized()
+{
+    EditFieldMemo->setTextSize(SliderFontSize->value());
+}
+
+void WindowMain::closeEvent(QCloseEvent *event)
+{
+    // The unsaved-changes check will be offered the close request here.
+    ElasticWindow::closeEvent(event);
+    if (event->isAccepted())
+        Event_Close();
+}
+
+void WindowMain::Event_Close()
+{
+    emit quitRequested();
+}

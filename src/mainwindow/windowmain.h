@@ -1,0 +1,106 @@
+#pragma once
+
+#include "elastic/elasticwindow.h"
+#include "platform/speechengine.h"
+#include "platform/speechvoice.h"
+
+#include <QList>
+
+#include <memory>
+
+class Dialogs;
+class TextArea;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSlider;
+class QTimer;
+
+// The one editor window: the text area on the left, the command buttons on
+// the right, and the font-size, speed, voice and highlight controls on top.
+// It owns the document, reading and presentation state; the work of each
+// command lives in its subsystem's folder.
+class WindowMain final : public ElasticWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WindowMain)
+
+public:
+    // What the window needs from outside: the system's dialogs, a maker of
+    // speech engines, and the period of the splash window's closing timer.
+    struct Services
+    {
+        Dialogs &dialogs;
+        SpeechEngineFactory newSpeechEngine;
+        int splashTickMs = 1000;
+    };
+
+    static constexpr QSize DesignSize{1003, 787};
+    static constexpr QSize MinimumSize{600, 400};
+
+    explicit WindowMain(Services services);
+    ~WindowMain() override;
+
+    // Controls, in the window's own order (the elastic layout matches its
+    // snapshot to them by this order).
+    TextArea *EditFieldMemo = nullptr;
+    QPushButton *PushButtonNewFile = nullptr;
+    QPushButton *PushButtonOpen = nullptr;
+    QPushButton *PushButtonSave = nullptr;
+    QPushButton *PushButtonSaveAs = nullptr;
+    QPushButton *PushButtonSaveSoundfile = nullptr;
+    QPushButton *PushButtonReadFromStart = nullptr;
+    QPushButton *PushButtonReadFromCursor = nullptr;
+    QPushButton *PushButtonStop = nullptr;
+    QPushButton *PushButtonUndo = nullptr;
+    QPushButton *PushButtonSelectAll = nullptr;
+    QPushButton *PushButtonCut = nullptr;
+    QPushButton *PushButtonCopy = nullptr;
+    QPushButton *PushButtonPasteMemo = nullptr;
+    QPushButton *PushButtonSpellCheck = nullptr;
+    QPushButton *PushButtonPrintText = nullptr;
+    QPushButton *PushButtonQuit = nullptr;
+    QLabel *StaticText3 = nullptr;
+    QSlider *SliderFontSize = nullptr;
+    QLabel *StaticTextFontSize = nullptr;
+    QLabel *StaticTextSpeekingSpeed = nullptr;
+    QSlider *SliderTalkSpeed = nullptr;
+    QLabel *StaticTextSpeekingSpeedNumber = nullptr;
+    QLabel *StaticTextVoice = nullptr;
+    QListWidget *ListboxVoices = nullptr;
+    QLabel *StaticTextHighlight = nullptr;
+    QListWidget *ListboxHighlightText = nullptr;
+    QCheckBox *CheckBoxBold = nullptr;
+    QPushButton *PushButtonColor = nullptr;
+    QTimer *TimerMain = nullptr;
+
+    // True only while the saved preferences are applied at opening, so that
+    // the control changes they cause write nothing back.
+    bool StartingUp = false;
+
+    // The current speech engine; replaced at every read and save to sound.
+    std::unique_ptr<SpeechEngine> w;
+    // Entry 0 is the empty voice ("none chosen"); row r of ListboxVoices is
+    // Voices[r + 1].
+    QList<SpeechVoice> Voices{SpeechVoice()};
+
+signals:
+    // The window has closed, or there is no speech: the program should end.
+    void quitRequested();
+
+protected:
+    void Event_Open() override;
+    void Event_Resized() override;
+    void Event_Opened() override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void setTabOrder();
+    void wireEvents();
+    void ListVoicesIntoListbox();
+    void Event_Close();
+
+    Services m_services;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QPlainTextEdit>
+
+#include <functional>
+
+// The document's text area, the main window's EditFieldMemo. Its text uses
+// one character, CR, for a line break, so that 0-based offsets into Text()
+// and the selection agree; size, colours and bold apply to the whole text.
+class TextArea final : public QPlainTextEdit
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TextArea)
+
+public:
+    explicit TextArea(QWidget *parent = nullptr);
+
+    QString Text() const;
+    void setText(const QString &text);
+
+    qint64 SelStart() const;
+    void setSelStart(qint64 offset);
+    qint64 SelLength() const;
+    void setSelLength(qint64 length);
+    QString SelText() const;
+    void setSelText(const QString &text);
+
+    bool ReadOnly() const { return isReadOnly(); }
+    void setReadOnlyState(bool readOnly) { setReadOnly(readOnly); }
+    void SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+    // The 0-based displayed line (after wrapping) holding the offset.
+    int LineNumAtCharPos(qint64 offset) const;
+    // Makes that displayed line the top visible one, as far as the text allows.
+    void setScrollPosition(int line);
+    int ScrollPosition() const;
+
+    int TextSize() const;
+    void setTextSize(int size);
+    QColor TextColor() const;
+    void setTextColor(const QColor &color);
+    QColor BackColor() const;
+    void setBackColor(const QColor &color);
+    bool Bold() const;
+    void setBold(bool bold);
+
+    // Called before a key acts; returning true reports the key handled, and
+    // then the text area does nothing with it.
+    using KeyDownHandler = std::function<bool(QKeyEvent *event)>;
+    void setKeyDownHandler(KeyDownHandler handler) { m_keyDown = std::move(handler); }
+
+signals:
+    // The text changed, by typing or by code.
+    void TextChange();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void onContentsChange(int position, int charsRemoved, int charsAdded);
+    qint64 length() const;
+
+    KeyDownHandler m_keyDown;
+    bool m_replacingText = false;
+};

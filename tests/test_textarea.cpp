@@ -1,0 +1,204 @@
+#include "platform/textarea.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+
+using namespace Qt::StringLiterals;
+
+class TestTextArea : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lineBreaksAreOneCarriageReturn_data();
+    void lineBreaksAreOneCarriageReturn();
+    void offsetsAgreeWithText_data();
+    void offsetsAgreeWithText();
+    void unusualCharactersSurvive();
+    void changeEventsComeFromTextChangesOnly();
+    void keyDownComesFirstAndCanSwallowTheKey();
+    void shiftEnterIsAnOrdinaryLineBreak();
+    void displayedLinesAndScrolling();
+    void appearanceAppliesToTheWholeText();
+};
+
+void TestTextArea::lineBreaksAreOneCarriageReturn_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("CR") << u"one\rtwo"_s << u"one\rtwo"_s;
+    QTest::newRow("LF") << u"one\ntwo"_s << u"one\rtwo"_s;
+    QTest::newRow("CRLF") << u"one\r\ntwo"_s << u"one\rtwo"_s;
+    QTest::newRow("blank lines") << u"a\r\rb\r"_s << u"a\r\rb\r"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestTextArea::lineBreaksAreOneCarriageReturn()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, text);
+    TextArea area;
+    area.setText(set);
+    QCOMPARE(area.Text(), text);
+}
+
+void TestTextArea::offsetsAgreeWithText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<int>("selLength");
+
+    QTest::newRow("after a break") << u"ab\rcd\ref"_s << 3 << 2 << u"cd"_s << 2;
+    QTest::newRow("across breaks") << u"ab\rcd\ref"_s << 1 << 5 << u"b\rcd\r"_s << 5;
+    QTest::newRow("past the end is cut") << u"Hello"_s << 3 << 10 << u"lo"_s << 2;
+    QTest::newRow("start past the end") << u"Hi"_s << 7 << 1 << QString() << 0;
+}
+
+void TestTextArea::offsetsAgreeWithText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, selected);
+    QFETCH(int, selLength);
+
+    TextArea area;
+    area.setText(text);
+    area.setSelStart(start);
+    area.setSelLength(length);
+    QCOMPARE(area.SelText(), selected);
+    QCOMPARE(area.SelLength(), selLength);
+    QCOMPARE(area.SelStart(), std::min<qint64>(start, text.size()));
+    QCOMPARE(area.Text().mid(start, length), selected);
+}
+
+void TestTextArea::unusualCharactersSurvive()
+{
+    const QString text = QString(QChar(0)) + u"\u001A\u00FF\u00A0 \U0001F600 \u05E9\u05DC\u05D5\u05DD"_s;
+    TextArea area;
+    area.setText(text);
+    QCOMPARE(area.Text(), text);
+    area.setSelStart(3);
+    area.setSelLength(1);
+    QCOMPARE(area.SelText(), QString(QChar(0x00A0)));
+}
+
+void TestTextArea::changeEventsComeFromTextChangesOnly()
+{
+    TextArea area;
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QSignalSpy changes(&area, &TextArea::TextChange);
+
+    area.setText(u"Hello"_s);
+    QCOMPARE(changes.count(), 1);
+
+    area.setSelStart(0);
+    area.setSelLength(5);
+    area.setSelText(u"Bye"_s);
+    QCOMPARE(area.Text(), u"Bye"_s);
+    QCOMPARE(changes.count(), 2);
+
+    QTest::keyClicks(&area, u"!"_s);
+    QCOMPARE(area.Text(), u"Bye!"_s);
+    QCOMPARE(changes.count(), 3);
+
+    changes.clear();
+    area.setTextSize(40);
+    area.setBold(true);
+    area.setTextColor(Qt::red);
+    area.setBackColor(Qt::yellow);
+    area.setSelStart(1);
+    area.setSelLength(2);
+    area.setReadOnlyState(true);
+    QCOMPARE(changes.count(), 0);
+}
+
+void TestTextArea::keyDownComesFirstAndCanSwallowTheKey()
+{
+    TextArea area;
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QStringList textSeenAtKeyDown;
+    area.setKeyDownHandler([&](QKeyEvent *event) {
+        textSeenAtKeyDown.append(area.Text());
+        return event->key() == Qt::Key_X;
+    });
+
+    QTest::keyClicks(&area, u"axb"_s);
+    QCOMPARE(area.Text(), u"ab"_s);
+    QCOMPARE(textSeenAtKeyDown, (QStringList{QString(), u"a"_s, u"a"_s}));
+}
+
+void TestTextArea::shiftEnterIsAnOrdinaryLineBreak()
+{
+    TextArea area;
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QTest::keyClicks(&area, u"a"_s);
+    QTest::keyClick(&area, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(&area, u"b"_s);
+    QCOMPARE(area.Text(), u"a\rb"_s);
+    QCOMPARE(area.document()->blockCount(), 2);
+}
+
+void TestTextArea::displayedLinesAndScrolling()
+{
+    TextArea area;
+    area.resize(400, 300);
+    area.setTextSize(20);
+    QStringList lines;
+    for (int i = 0; i < 100; ++i)
+        lines.append(u"line %1"_s.arg(i));
+    // Line 50 is long enough to wrap over several displayed lines.
+    lines[50] = QString(u"word "_s).repeated(200);
+    area.setText(lines.join(u'\r'));
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+
+    const QString text = area.Text();
+    const qint64 line50 = text.indexOf(u"word"_s);
+    QCOMPARE(area.LineNumAtCharPos(0), 0);
+    QCOMPARE(area.LineNumAtCharPos(text.indexOf(u"line 10"_s) + 3), 10);
+    QCOMPARE(area.LineNumAtCharPos(line50), 50);
+    const int wrapped = area.LineNumAtCharPos(line50 + 995);
+    QVERIFY2(wrapped > 51, qPrintable(QString::number(wrapped)));
+    // The line after the long one comes after all its displayed lines.
+    QCOMPARE(area.LineNumAtCharPos(text.indexOf(u"line 51"_s)), wrapped + 1);
+    QCOMPARE(area.LineNumAtCharPos(text.size() + 100), area.LineNumAtCharPos(text.size()));
+
+    area.setScrollPosition(30);
+    QCOMPARE(area.ScrollPosition(), 30);
+    QCOMPARE(area.cursorForPosition(QPoint(2, 2)).blockNumber(), 30);
+    area.setScrollPosition(area.LineNumAtCharPos(line50 + 995));
+    QCOMPARE(area.cursorForPosition(QPoint(2, 2)).blockNumber(), 50);
+}
+
+void TestTextArea::appearanceAppliesToTheWholeText()
+{
+    TextArea area;
+    area.setText(u"one\rtwo"_s);
+    area.setTextSize(48);
+    area.setBold(true);
+    area.setTextColor(QColor(10, 20, 30));
+    area.setBackColor(QColor(200, 210, 220));
+
+    QCOMPARE(area.TextSize(), 48);
+    QVERIFY(area.Bold());
+    QCOMPARE(area.TextColor(), QColor(10, 20, 30));
+    QCOMPARE(area.BackColor(), QColor(200, 210, 220));
+    for (QTextBlock block = area.document()->begin(); block.isValid(); block = block.next()) {
+        const QFont font = block.charFormat().font().resolve(area.document()->defaultFont());
+        QCOMPARE(font.pixelSize(), 48);
+        QVERIFY(font.bold());
+    }
+    // Hidden selection without the focus: the inactive highlight is the background.
+    QCOMPARE(area.palette().color(QPalette::Inactive, QPalette::Highlight), QColor(200, 210, 220));
+}
+
+QTEST_MAIN(TestTextArea)
+#include "test_textarea.moc"
