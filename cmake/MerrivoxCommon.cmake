@@ -13,6 +13,10 @@ target_compile_definitions(merrivox_common INTERFACE
   $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
 target_include_directories(merrivox_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
+if(MERRIVOX_WERROR)
+  target_compile_options(merrivox_common INTERFACE -Werror)
+endif()
+
 if(MERRIVOX_SANITIZERS)
   target_compile_options(merrivox_common INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

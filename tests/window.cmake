@@ -1,1 +1,3 @@
-# tests of this area
+merrivox_add_test(test_windowsplash SOURCES test_windowsplash.cpp LIBS merrivox_presentation)
+merrivox_add_test(test_windowmain SOURCES test_windowmain.cpp
+  LIBS merrivox_mainwindow merrivox_testsupport)

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void setFont(QWidget *widget, int size, bool bold)
@@ -25,17 +27,19 @@ void setFont(QWidget *widget, int size, bool bold)
     TextSize::set(widget, size);
 }
 
-QPushButton *pushButton(QWidget *parent, const QString &caption, const QRect &rect, int fontSize)
+QPushButton *pushButton(QWidget *parent, const QString &name, const QString &caption, const QRect &rect, int fontSize)
 {
     auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
     button->setGeometry(rect);
     setFont(button, fontSize, true);
     return button;
 }
 
-QLabel *label(QWidget *parent, const QString &text, const QRect &rect)
+QLabel *label(QWidget *parent, const QString &name, const QString &text, const QRect &rect)
 {
     auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
     l->setGeometry(rect);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l->setWordWrap(false);
@@ -46,9 +50,10 @@ QLabel *label(QWidget *parent, const QString &text, const QRect &rect)
     return l;
 }
 
-QSlider *slider(QWidget *parent, const QRect &rect, int minimum, int maximum, int value)
+QSlider *slider(QWidget *parent, const QString &name, const QRect &rect, int minimum, int maximum, int value)
 {
     auto *s = new QSlider(Qt::Horizontal, parent);
+    s->setObjectName(name);
     s->setGeometry(rect);
     s->setRange(minimum, maximum);
     s->setValue(value);
@@ -59,9 +64,10 @@ QSlider *slider(QWidget *parent, const QRect &rect, int minimum, int maximum, in
     return s;
 }
 
-QListWidget *listBox(QWidget *parent, const QRect &rect, const QStringList &rows)
+QListWidget *listBox(QWidget *parent, const QString &name, const QRect &rect, const QStringList &rows)
 {
     auto *list = new QListWidget(parent);
+    list->setObjectName(name);
     list->setGeometry(rect);
     list->addItems(rows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -81,49 +87,52 @@ void WindowMain::createControls()
     QWidget *c = content();
 
     EditFieldMemo = new TextArea(c);
+    EditFieldMemo->setObjectName(u"EditFieldMemo"_s);
     EditFieldMemo->setGeometry(22, 112, 740, 652);
     EditFieldMemo->setTextSize(25);
 
-    PushButtonNewFile = pushButton(c, QStringLiteral("New"), {774, 112, 209, 30}, 20);
-    PushButtonOpen = pushButton(c, QStringLiteral("Open"), {774, 153, 209, 30}, 20);
-    PushButtonSave = pushButton(c, QStringLiteral("Save"), {774, 194, 209, 30}, 20);
-    PushButtonSaveAs = pushButton(c, QStringLiteral("Save As"), {774, 236, 209, 30}, 20);
-    PushButtonSaveSoundfile = pushButton(c, QStringLiteral("Save to Sound"), {774, 277, 209, 30}, 20);
-    PushButtonReadFromStart = pushButton(c, QStringLiteral("Read From Start"), {774, 319, 209, 30}, 20);
-    PushButtonReadFromCursor = pushButton(c, QStringLiteral("Read From Cursor"), {774, 360, 209, 30}, 20);
-    PushButtonStop = pushButton(c, QStringLiteral("Stop Reading"), {774, 401, 209, 30}, 20);
-    PushButtonUndo = pushButton(c, QStringLiteral("Undo"), {774, 443, 209, 30}, 20);
-    PushButtonSelectAll = pushButton(c, QStringLiteral("Select All"), {774, 484, 209, 30}, 20);
-    PushButtonCut = pushButton(c, QStringLiteral("Cut"), {774, 526, 209, 30}, 20);
-    PushButtonCopy = pushButton(c, QStringLiteral("Copy"), {774, 567, 209, 30}, 20);
-    PushButtonPasteMemo = pushButton(c, QStringLiteral("Paste"), {774, 608, 209, 30}, 20);
-    PushButtonSpellCheck = pushButton(c, QStringLiteral("Spell Check"), {774, 650, 209, 30}, 20);
-    PushButtonPrintText = pushButton(c, QStringLiteral("Print"), {774, 691, 209, 30}, 20);
-    PushButtonQuit = pushButton(c, QStringLiteral("Quit"), {826, 733, 105, 30}, 20);
+    PushButtonNewFile = pushButton(c, u"PushButtonNewFile"_s, QStringLiteral("New"), {774, 112, 209, 30}, 20);
+    PushButtonOpen = pushButton(c, u"PushButtonOpen"_s, QStringLiteral("Open"), {774, 153, 209, 30}, 20);
+    PushButtonSave = pushButton(c, u"PushButtonSave"_s, QStringLiteral("Save"), {774, 194, 209, 30}, 20);
+    PushButtonSaveAs = pushButton(c, u"PushButtonSaveAs"_s, QStringLiteral("Save As"), {774, 236, 209, 30}, 20);
+    PushButtonSaveSoundfile = pushButton(c, u"PushButtonSaveSoundfile"_s, QStringLiteral("Save to Sound"), {774, 277, 209, 30}, 20);
+    PushButtonReadFromStart = pushButton(c, u"PushButtonReadFromStart"_s, QStringLiteral("Read From Start"), {774, 319, 209, 30}, 20);
+    PushButtonReadFromCursor = pushButton(c, u"PushButtonReadFromCursor"_s, QStringLiteral("Read From Cursor"), {774, 360, 209, 30}, 20);
+    PushButtonStop = pushButton(c, u"PushButtonStop"_s, QStringLiteral("Stop Reading"), {774, 401, 209, 30}, 20);
+    PushButtonUndo = pushButton(c, u"PushButtonUndo"_s, QStringLiteral("Undo"), {774, 443, 209, 30}, 20);
+    PushButtonSelectAll = pushButton(c, u"PushButtonSelectAll"_s, QStringLiteral("Select All"), {774, 484, 209, 30}, 20);
+    PushButtonCut = pushButton(c, u"PushButtonCut"_s, QStringLiteral("Cut"), {774, 526, 209, 30}, 20);
+    PushButtonCopy = pushButton(c, u"PushButtonCopy"_s, QStringLiteral("Copy"), {774, 567, 209, 30}, 20);
+    PushButtonPasteMemo = pushButton(c, u"PushButtonPasteMemo"_s, QStringLiteral("Paste"), {774, 608, 209, 30}, 20);
+    PushButtonSpellCheck = pushButton(c, u"PushButtonSpellCheck"_s, QStringLiteral("Spell Check"), {774, 650, 209, 30}, 20);
+    PushButtonPrintText = pushButton(c, u"PushButtonPrintText"_s, QStringLiteral("Print"), {774, 691, 209, 30}, 20);
+    PushButtonQuit = pushButton(c, u"PushButtonQuit"_s, QStringLiteral("Quit"), {826, 733, 105, 30}, 20);
 
-    StaticText3 = label(c, QStringLiteral("Font Size:"), {20, 2, 136, 35});
-    SliderFontSize = slider(c, {20, 43, 155, 24}, 10, 350, 25);
-    StaticTextFontSize = label(c, QStringLiteral("25"), {71, 65, 73, 38});
-    StaticTextSpeekingSpeed = label(c, QStringLiteral("Speaking Speed:"), {196, 2, 217, 35});
-    SliderTalkSpeed = slider(c, {195, 43, 196, 24}, -10, 10, 0);
-    StaticTextSpeekingSpeedNumber = label(c, QStringLiteral("0"), {289, 65, 74, 38});
-    StaticTextVoice = label(c, QStringLiteral("Speaking Voice:"), {416, 2, 223, 35});
-    ListboxVoices = listBox(c, {416, 44, 210, 57}, {});
-    StaticTextHighlight = label(c, QStringLiteral("Highlight:"), {641, 2, 223, 35});
+    StaticText3 = label(c, u"StaticText3"_s, QStringLiteral("Font Size:"), {20, 2, 136, 35});
+    SliderFontSize = slider(c, u"SliderFontSize"_s, {20, 43, 155, 24}, 10, 350, 25);
+    StaticTextFontSize = label(c, u"StaticTextFontSize"_s, QStringLiteral("25"), {71, 65, 73, 38});
+    StaticTextSpeekingSpeed = label(c, u"StaticTextSpeekingSpeed"_s, QStringLiteral("Speaking Speed:"), {196, 2, 217, 35});
+    SliderTalkSpeed = slider(c, u"SliderTalkSpeed"_s, {195, 43, 196, 24}, -10, 10, 0);
+    StaticTextSpeekingSpeedNumber = label(c, u"StaticTextSpeekingSpeedNumber"_s, QStringLiteral("0"), {289, 65, 74, 38});
+    StaticTextVoice = label(c, u"StaticTextVoice"_s, QStringLiteral("Speaking Voice:"), {416, 2, 223, 35});
+    ListboxVoices = listBox(c, u"ListboxVoices"_s, {416, 44, 210, 57}, {});
+    StaticTextHighlight = label(c, u"StaticTextHighlight"_s, QStringLiteral("Highlight:"), {641, 2, 223, 35});
     StaticTextHighlight->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ListboxHighlightText = listBox(c, {640, 44, 210, 57},
+    ListboxHighlightText = listBox(c, u"ListboxHighlightText"_s, {640, 44, 210, 57},
                                    {QStringLiteral("Highlight Sentence"),
                                     QStringLiteral("Highlight Word"),
                                     QStringLiteral("No Highlight")});
 
     CheckBoxBold = new QCheckBox(QStringLiteral("B"), c);
+    CheckBoxBold->setObjectName(u"CheckBoxBold"_s);
     CheckBoxBold->setGeometry(865, 21, 60, 58);
     setFont(CheckBoxBold, 35, true);
     CheckBoxBold->setChecked(false);
 
-    PushButtonColor = pushButton(c, QStringLiteral("C"), {933, 20, 45, 70}, 35);
+    PushButtonColor = pushButton(c, u"PushButtonColor"_s, QStringLiteral("C"), {933, 20, 45, 70}, 35);
 
     TimerMain = new QTimer(c);
+    TimerMain->setObjectName(u"TimerMain"_s);
     TimerMain->setSingleShot(false);
     TimerMain->setInterval(1);
 

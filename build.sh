@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Merrivox's two everyday commands:
+#   ./build.sh run    install what is missing, build, and start Merrivox
+#   ./build.sh test   install what is missing, build, and run every test
+# Extra CMake options can be given in CMAKE_ARGS; the build folder in BUILD_DIR.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+command=${1:-}
+case "$command" in
+  run|test) ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+scripts/setup
+
+build_dir=${BUILD_DIR:-build}
+# shellcheck disable=SC2086
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_ARGS:-} >/dev/null
+cmake --build "$build_dir" -j"$(nproc)"
+
+if [[ $command == run ]]; then
+  exec "$build_dir/merrivox"
+fi
+ctest --test-dir "$build_dir" --output-on-failure -j2

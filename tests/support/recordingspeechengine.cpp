@@ -1,0 +1,60 @@
+#include "recordingspeechengine.h"
+
+RecordingSpeechEngine::RecordingSpeechEngine(Setup setup, std::shared_ptr<Log> log)
+    : m_setup(std::move(setup))
+    , m_log(std::move(log))
+{
+    ++m_log->engines;
+}
+
+SpeechEngineFactory RecordingSpeechEngine::factory(Setup setup, std::shared_ptr<Log> log)
+{
+    return [setup, log]() -> std::unique_ptr<SpeechEngine> {
+        return std::make_unique<RecordingSpeechEngine>(setup, log);
+    };
+}
+
+bool RecordingSpeechEngine::ListVoices()
+{
+    if (!m_setup.listingWorks)
+        return false;
+    m_nextVoice = 0;
+    return true;
+}
+
+std::optional<SpeechVoice> RecordingSpeechEngine::NextVoice()
+{
+    if (m_nextVoice < 0 || m_nextVoice >= m_setup.voices.size())
+        return std::nullopt;
+    return m_setup.voices.at(m_nextVoice++);
+}
+
+void RecordingSpeechEngine::Voice(const SpeechVoice &voice)
+{
+    m_voice = voice;
+    m_log->voicesSet.append(voice);
+}
+
+void RecordingSpeechEngine::Rate(int rate)
+{
+    m_rate = rate;
+    m_log->ratesSet.append(rate);
+}
+
+void RecordingSpeechEngine::Speak(const QString &text, bool, bool)
+{
+    m_log->spoken.append(text);
+    m_done = m_setup.finishAtOnce;
+}
+
+void RecordingSpeechEngine::Pause()
+{
+    ++m_log->pauses;
+}
+
+bool RecordingSpeechEngine::SpeakFile(const QString &, const QString &text, int, bool,
+                                      const Progress &)
+{
+    m_log->spoken.append(text);
+    return false;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/speechengine.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+
+// A speech engine that speaks nothing: it records what it is asked and
+// finishes a piece when the test says so. What all engines of a test were
+// asked is kept in one shared log.
+class RecordingSpeechEngine final : public SpeechEngine
+{
+public:
+    struct Log
+    {
+        QStringList spoken;
+        QList<SpeechVoice> voicesSet;
+        QList<int> ratesSet;
+        int engines = 0;
+        int pauses = 0;
+    };
+
+    struct Setup
+    {
+        quintptr handle = 1;
+        bool listingWorks = true;
+        QList<SpeechVoice> voices;
+        // Whether a piece is done as soon as it is spoken.
+        bool finishAtOnce = true;
+    };
+
+    RecordingSpeechEngine(Setup setup, std::shared_ptr<Log> log);
+
+    static SpeechEngineFactory factory(Setup setup, std::shared_ptr<Log> log);
+
+    quintptr Handle() const override { return m_setup.handle; }
+    bool ListVoices() override;
+    std::optional<SpeechVoice> NextVoice() override;
+    void Voice(const SpeechVoice &voice) override;
+    SpeechVoice Voice() const override { return m_voice; }
+    void Rate(int rate) override;
+    int Rate() const override { return m_rate; }
+    void Speak(const QString &text, bool purge, bool containsXml) override;
+    bool IsDone() const override { return m_done; }
+    void Pause() override;
+    bool SpeakFile(const QString &path, const QString &text, int audioFormat, bool containsXml,
+                   const Progress &progress) override;
+
+    // The piece being spoken has ended.
+    void finish() { m_done = true; }
+
+private:
+    Setup m_setup;
+    std::shared_ptr<Log> m_log;
+    qsizetype m_nextVoice = -1;
+    SpeechVoice m_voice;
+    int m_rate = 0;
+    bool m_done = true;
+};
