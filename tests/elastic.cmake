@@ -1,1 +1,8 @@
-# tests of this area
+merrivox_add_test(test_elasticlayout
+  SOURCES test_elasticlayout.cpp
+  LIBS merrivox_elastic_core
+  LABELS elastic)
+merrivox_add_test(test_elasticwindow
+  SOURCES test_elasticwindow.cpp
+  LIBS merrivox_elastic merrivox_testsupport
+  LABELS elastic)
