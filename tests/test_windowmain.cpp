@@ -2,8 +2,7 @@
 #include "platform/textarea.h"
 #include "platform/textsize.h"
 #include "presentation/windowsplash.h"
-#include "recordingspeechengine.h"
-#include "scripteddialogs.h"
+#include "windowharness.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,23 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QList<SpeechVoice> threeVoices = {
-    {u"gmw/en-US"_s, u"English (America)"_s, u"en-us"_s},
-    {u"roa/fr"_s, u"French (France)"_s, u"fr-fr"_s},
-    {u"gmw/de"_s, u"German"_s, u"de"_s},
-};
-
-struct Harness
-{
-    explicit Harness(RecordingSpeechEngine::Setup setup = {1, true, threeVoices, true})
-        : log(std::make_shared<RecordingSpeechEngine::Log>())
-        , window(WindowMain::Services{dialogs, RecordingSpeechEngine::factory(setup, log), 1})
-    {}
-
-    ScriptedDialogs dialogs;
-    std::shared_ptr<RecordingSpeechEngine::Log> log;
-    WindowMain window;
-};
+const QList<SpeechVoice> threeVoices = WindowHarness::threeVoices();
+using Harness = WindowHarness;
 
 } // namespace
 

@@ -1,3 +1,5 @@
 merrivox_add_test(test_windowsplash SOURCES test_windowsplash.cpp LIBS merrivox_presentation)
 merrivox_add_test(test_windowmain SOURCES test_windowmain.cpp
   LIBS merrivox_mainwindow merrivox_testsupport)
+merrivox_add_test(test_readaloud SOURCES test_readaloud.cpp
+  LIBS merrivox_mainwindow merrivox_testsupport)

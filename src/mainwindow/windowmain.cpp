@@ -4,6 +4,7 @@
 #include "platform/textarea.h"
 #include "presentation/maker.h"
 #include "presentation/windowsplash.h"
+#include "speech/readaloud.h"
 
 #include <QCloseEvent>
 #include <QListWidget>
@@ -22,6 +23,9 @@ WindowMain::WindowMain(Services services)
     content()->setAutoFillBackground(true);
 
     createControls();
+    m_readAloud = std::make_unique<ReadAloud>(ReadAloud::Window{
+        *EditFieldMemo, *TimerMain, *ListboxHighlightText, *ListboxVoices, *SliderTalkSpeed, w,
+        Voices, m_services.newSpeechEngine});
     wireEvents();
 
     setContentSize(DesignSize);
@@ -34,6 +38,18 @@ WindowMain::~WindowMain() = default;
 void WindowMain::wireEvents()
 {
     connect(PushButtonQuit, &QPushButton::clicked, this, &QWidget::close);
+
+    connect(PushButtonReadFromStart, &QPushButton::clicked, this, &WindowMain::ReadFromStart);
+    connect(PushButtonReadFromCursor, &QPushButton::clicked, this, &WindowMain::ReadFromCursor);
+    connect(PushButtonStop, &QPushButton::clicked, this, &WindowMain::StopReading);
+    connect(TimerMain, &QTimer::timeout, this, &WindowMain::TimerMain_Action);
+
+    connect(ListboxVoices, &QListWidget::itemSelectionChanged, this,
+            &WindowMain::ListboxVoices_Change);
+    connect(SliderTalkSpeed, &QSlider::valueChanged, this,
+            &WindowMain::SliderTalkSpeed_ValueChanged);
+    connect(ListboxHighlightText, &QListWidget::itemSelectionChanged, this,
+            &WindowMain::ListboxHighlightText_Change);
 }
 
 void WindowMain::Event_Open()

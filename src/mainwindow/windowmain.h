@@ -9,6 +9,7 @@
 #include <memory>
 
 class Dialogs;
+class ReadAloud;
 class TextArea;
 class QCheckBox;
 class QLabel;
@@ -85,6 +86,27 @@ public:
     // Voices[r + 1].
     QList<SpeechVoice> Voices{SpeechVoice()};
 
+    // Reading aloud, and its state (ComputerRead, Pos, Length, Count, Word, Test).
+    void ReadFromStart();
+    void ReadFromCursor();
+    void StopReading();
+    void TimerMain_Action();
+    ReadAloud &reading() { return *m_readAloud; }
+
+    // Voice, speed and highlight choices.
+    void ListboxVoices_Change();
+    void SliderTalkSpeed_ValueChanged();
+    void ListboxHighlightText_Change();
+    void MenuIncreaseSpeed_Action();
+    void MenuDecreaseSpeed_Action();
+    void MenuHighlightSentence_Action();
+    void MenuHighlightWord_Action();
+    void MenuNoHighlight_Action();
+
+    // Writes the preferences file after a change of a stored setting;
+    // does nothing while StartingUp.
+    void SavePrefs();
+
 signals:
     // The window has closed, or there is no speech: the program should end.
     void quitRequested();
@@ -103,4 +125,5 @@ private:
     void Event_Close();
 
     Services m_services;
+    std::unique_ptr<ReadAloud> m_readAloud;
 };

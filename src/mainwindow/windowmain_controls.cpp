@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void setFont(QWidget *widget, int size, bool bold)
+void setCaptionFont(QWidget *widget, int size, bool bold)
 {
     QFont font = widget->font();
     font.setBold(bold);
@@ -32,7 +32,7 @@ QPushButton *pushButton(QWidget *parent, const QString &name, const QString &cap
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(rect);
-    setFont(button, fontSize, true);
+    setCaptionFont(button, fontSize, true);
     return button;
 }
 
@@ -46,7 +46,7 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, const Q
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::black);
     l->setPalette(p);
-    setFont(l, 25, true);
+    setCaptionFont(l, 25, true);
     return l;
 }
 
@@ -76,7 +76,7 @@ QListWidget *listBox(QWidget *parent, const QString &name, const QRect &rect, co
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setFrameShape(QFrame::StyledPanel);
     list->setCurrentRow(-1);
-    setFont(list, 20, true);
+    setCaptionFont(list, 20, true);
     return list;
 }
 
@@ -126,7 +126,7 @@ void WindowMain::createControls()
     CheckBoxBold = new QCheckBox(QStringLiteral("B"), c);
     CheckBoxBold->setObjectName(u"CheckBoxBold"_s);
     CheckBoxBold->setGeometry(865, 21, 60, 58);
-    setFont(CheckBoxBold, 35, true);
+    setCaptionFont(CheckBoxBold, 35, true);
     CheckBoxBold->setChecked(false);
 
     PushButtonColor = pushButton(c, u"PushButtonColor"_s, QStringLiteral("C"), {933, 20, 45, 70}, 35);

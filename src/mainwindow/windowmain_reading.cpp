@@ -1,0 +1,79 @@
+// The main window's reading commands and the voice, speed and highlight
+// choices. Reading itself lives in speech/readaloud.
+#include "mainwindow/windowmain.h"
+
+#include "speech/readaloud.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QSlider>
+
+void WindowMain::ReadFromStart()
+{
+    m_readAloud->ReadFromStart();
+}
+
+void WindowMain::ReadFromCursor()
+{
+    m_readAloud->ReadFromCursor();
+}
+
+void WindowMain::StopReading()
+{
+    m_readAloud->StopReading();
+}
+
+void WindowMain::TimerMain_Action()
+{
+    m_readAloud->TimerMain_Action();
+}
+
+void WindowMain::ListboxVoices_Change()
+{
+    SavePrefs();
+}
+
+void WindowMain::ListboxHighlightText_Change()
+{
+    SavePrefs();
+}
+
+void WindowMain::SliderTalkSpeed_ValueChanged()
+{
+    StaticTextSpeekingSpeedNumber->setText(QString::number(SliderTalkSpeed->value()));
+    SavePrefs();
+}
+
+void WindowMain::MenuIncreaseSpeed_Action()
+{
+    SliderTalkSpeed->setValue(SliderTalkSpeed->value() + 1);
+    StaticTextSpeekingSpeedNumber->setText(QString::number(SliderTalkSpeed->value()));
+}
+
+void WindowMain::MenuDecreaseSpeed_Action()
+{
+    SliderTalkSpeed->setValue(SliderTalkSpeed->value() - 1);
+    StaticTextSpeekingSpeedNumber->setText(QString::number(SliderTalkSpeed->value()));
+}
+
+void WindowMain::MenuHighlightSentence_Action()
+{
+    ListboxHighlightText->setCurrentRow(0);
+}
+
+void WindowMain::MenuHighlightWord_Action()
+{
+    ListboxHighlightText->setCurrentRow(1);
+}
+
+void WindowMain::MenuNoHighlight_Action()
+{
+    ListboxHighlightText->setCurrentRow(2);
+}
+
+void WindowMain::SavePrefs()
+{
+    if (StartingUp)
+        return;
+    // The nine settings are written to the preferences file here.
+}

@@ -1,0 +1,170 @@
+#include "speech/readaloud.h"
+
+#include "platform/listbox.h"
+#include "platform/textarea.h"
+
+#include <QListWidget>
+#include <QSlider>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString HighlightWord = u"Highlight Word"_s;
+const QString HighlightSentence = u"Highlight Sentence"_s;
+const QString NoHighlight = u"No Highlight"_s;
+
+bool isWordBreak(const QString &c)
+{
+    return c == u"\r" || c == u" " || c == QString(QChar(0)) || c == u"\u001A" || c == u"\u00FF";
+}
+
+bool isSentenceBreak(const QString &c)
+{
+    return c == u"\r" || c == QString(QChar(0)) || c == u"\u001A" || c == u"\u00FF" || c == u"."
+           || c == u"!" || c == u"?";
+}
+
+bool isSkippedStart(const QString &c)
+{
+    return c.isEmpty() || isWordBreak(c);
+}
+
+} // namespace
+
+ReadAloud::ReadAloud(Window window)
+    : m_window(std::move(window))
+{}
+
+bool ReadAloud::noHighlight() const
+{
+    return ListBox::Text(m_window.ListboxHighlightText) == NoHighlight;
+}
+
+void ReadAloud::FreshEngine()
+{
+    // The old engine goes first, so that it is silent before the new one speaks.
+    m_window.w.reset();
+    m_window.w = m_window.newSpeechEngine();
+    const int row = ListBox::ListIndex(m_window.ListboxVoices);
+    m_window.w->Voice(m_window.Voices.value(row + 1));
+    m_window.w->Rate(m_window.SliderTalkSpeed.value());
+}
+
+void ReadAloud::ReadFromStart()
+{
+    TextArea &memo = m_window.EditFieldMemo;
+    if (noHighlight()) {
+        FreshEngine();
+        m_window.w->Speak(memo.Text(), false, false);
+        m_window.TimerMain.stop();
+        return;
+    }
+    Pos = 1;
+    FreshEngine();
+    memo.SetFocus();
+    Word.clear();
+    Length = memo.Text().size();
+    Count = 0;
+    memo.setSelStart(0);
+    m_window.TimerMain.start();
+    ComputerRead = true;
+}
+
+void ReadAloud::ReadFromCursor()
+{
+    TextArea &memo = m_window.EditFieldMemo;
+    FreshEngine();
+    if (!noHighlight()) {
+        m_window.TimerMain.start();
+        Pos = memo.SelStart() + 1;
+        ComputerRead = true;
+        Word.clear();
+        Length = memo.Text().size();
+        Count = 0;
+        memo.setReadOnlyState(true);
+        return;
+    }
+    m_window.TimerMain.stop();
+    memo.setSelLength(memo.Text().size() - memo.SelStart());
+    const QString rest = memo.SelText();
+    memo.setSelLength(0);
+    memo.SetFocus();
+    m_window.w->Speak(rest, false, false);
+}
+
+void ReadAloud::StopReading()
+{
+    m_window.TimerMain.stop();
+    ComputerRead = false;
+    m_window.w->Pause();
+    m_window.EditFieldMemo.setReadOnlyState(false);
+    m_window.EditFieldMemo.setSelLength(0);
+}
+
+void ReadAloud::TimerMain_Action()
+{
+    if (!ComputerRead || !m_window.w->IsDone())
+        return;
+    m_window.EditFieldMemo.setReadOnlyState(true);
+    m_window.EditFieldMemo.SetFocus();
+
+    const QString mode = ListBox::Text(m_window.ListboxHighlightText);
+    if (mode == HighlightWord)
+        step(Piece::Word);
+    else if (mode == HighlightSentence)
+        step(Piece::Sentence);
+}
+
+void ReadAloud::finishRead()
+{
+    TextArea &memo = m_window.EditFieldMemo;
+    Count = 0;
+    Word.clear();
+    memo.setSelLength(0);
+    m_window.TimerMain.stop();
+    memo.setReadOnlyState(false);
+    ComputerRead = false;
+    memo.setSelStart(Length);
+}
+
+void ReadAloud::step(Piece piece)
+{
+    TextArea &memo = m_window.EditFieldMemo;
+    const bool words = piece == Piece::Word;
+
+    if (words ? Pos >= Length : Pos > Length)
+        finishRead();
+
+    // The text is fetched once per piece; nothing can change it meanwhile.
+    const QString text = memo.Text();
+    auto readCharacter = [&] {
+        Test = Pos >= 1 && Pos <= text.size() ? text.mid(Pos - 1, 1) : QString();
+        ++Pos;
+    };
+
+    readCharacter();
+    if (Pos <= Length) {
+        memo.setSelLength(0);
+        Count = 0;
+    }
+    if (isSkippedStart(Test))
+        return;
+
+    memo.setSelStart(Pos - 2);
+    Count += 1;
+    Word += Test;
+    do {
+        readCharacter();
+        Count += 1;
+        Word += Test;
+    } while (!(words ? isWordBreak(Test) : isSentenceBreak(Test)) && Pos <= Length);
+
+    m_window.w->Speak(Word, false, false);
+    const qint64 start = memo.SelStart();
+    memo.setScrollPosition(memo.LineNumAtCharPos(words ? start + Count : start));
+    memo.setSelLength(words ? Count - 1 : Count);
+    Count = 0;
+    Word.clear();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/speechengine.h"
+#include "platform/speechvoice.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class TextArea;
+class QListWidget;
+class QSlider;
+class QTimer;
+
+// Reading the document aloud. A timed read cuts one word or one sentence
+// per tick of the window's 1 ms timer, once the engine has finished the
+// previous piece, speaks it and selects it in the text area; "No Highlight"
+// hands the whole text to the engine at once.
+class ReadAloud final
+{
+public:
+    // The main window's controls and speech state this works with.
+    struct Window
+    {
+        TextArea &EditFieldMemo;
+        QTimer &TimerMain;
+        QListWidget &ListboxHighlightText;
+        QListWidget &ListboxVoices;
+        QSlider &SliderTalkSpeed;
+        std::unique_ptr<SpeechEngine> &w;
+        const QList<SpeechVoice> &Voices;
+        SpeechEngineFactory newSpeechEngine;
+    };
+
+    explicit ReadAloud(Window window);
+
+    void ReadFromStart();
+    void ReadFromCursor();
+    void StopReading();
+    void TimerMain_Action();
+
+    // Replaces the window's engine with a fresh one speaking with the chosen
+    // voice at the chosen speed.
+    void FreshEngine();
+
+    // A timed read is in progress.
+    bool ComputerRead = false;
+    // 1-based position in the text of the next character to read.
+    qint64 Pos = 0;
+    // Characters in the text when the read started.
+    qint64 Length = 0;
+    // Characters taken into the current piece.
+    qint64 Count = 0;
+    // The piece being assembled, with the character that ended it.
+    QString Word;
+    // The character last read; empty past the end of the text.
+    QString Test;
+
+private:
+    enum class Piece { Word, Sentence };
+    void step(Piece piece);
+    void finishRead();
+    bool noHighlight() const;
+
+    Window m_window;
+};

@@ -1,0 +1,325 @@
+#include "platform/textarea.h"
+#include "speech/readaloud.h"
+#include "windowharness.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Selection = std::pair<qint64, qint64>;
+
+enum Mode { Sentence = 0, Word = 1, None = 2 };
+enum Start { FromStart, FromCursor };
+
+// Opens a window, reads its text to the end, and notes the selection that
+// each spoken piece left behind.
+struct Reading
+{
+    explicit Reading(const QString &text, int mode)
+    {
+        h.window.Open();
+        h.window.EditFieldMemo->setText(text);
+        if (mode >= 0)
+            h.window.ListboxHighlightText->setCurrentRow(mode);
+        QObject::connect(h.window.TimerMain, &QTimer::timeout, [this] {
+            if (h.log->spoken.size() > selections.size())
+                selections.append({h.window.EditFieldMemo->SelStart(),
+                                   h.window.EditFieldMemo->SelLength()});
+        });
+    }
+
+    bool readToEnd()
+    {
+        return QTest::qWaitFor([this] { return !h.window.reading().ComputerRead; }, 10000);
+    }
+
+    WindowHarness h;
+    QList<Selection> selections;
+};
+
+} // namespace
+
+class TestReadAloud : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsPieceByPiece_data();
+    void readsPieceByPiece();
+    void noHighlightSpeaksAllAtOnce_data();
+    void noHighlightSpeaksAllAtOnce();
+    void freshEngineTakesVoiceAndSpeed();
+    void waitsForEachPieceToEnd();
+    void stopThenReadFromCursorResumesTheWord();
+    void switchingModeDuringARead();
+    void unusualTextReadsWithoutHanging();
+    void speedControls();
+    void highlightMenuCommands();
+};
+
+void TestReadAloud::readsPieceByPiece_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QStringList>("spoken");
+    QTest::addColumn<QList<Selection>>("selections");
+    QTest::addColumn<Selection>("final");
+
+    using S = QList<Selection>;
+    QTest::newRow("words") << u"Hello world."_s << int(Word) << int(FromStart) << 0
+                           << QStringList{u"Hello "_s, u"world."_s} << S{{0, 5}, {6, 5}}
+                           << Selection{12, 0};
+    QTest::newRow("sentence") << u"Hello world."_s << int(Sentence) << int(FromStart) << 0
+                              << QStringList{u"Hello world."_s} << S{{0, 12}} << Selection{12, 0};
+    QTest::newRow("two sentences") << u"Hi. Bye."_s << int(Sentence) << int(FromStart) << 0
+                                   << QStringList{u"Hi."_s, u"Bye."_s} << S{{0, 3}, {4, 4}}
+                                   << Selection{8, 0};
+    QTest::newRow("two spaces") << u"a  b c"_s << int(Word) << int(FromStart) << 0
+                                << QStringList{u"a "_s, u"b "_s, u"c"_s}
+                                << S{{0, 1}, {3, 1}, {5, 1}} << Selection{5, 1};
+    QTest::newRow("Mr. in sentences") << u"Mr. Smith."_s << int(Sentence) << int(FromStart) << 0
+                                      << QStringList{u"Mr."_s, u"Smith."_s} << S{{0, 3}, {4, 6}}
+                                      << Selection{10, 0};
+    QTest::newRow("Mr. in words") << u"Mr. Smith."_s << int(Word) << int(FromStart) << 0
+                                  << QStringList{u"Mr. "_s, u"Smith."_s} << S{{0, 3}, {4, 5}}
+                                  << Selection{10, 0};
+    QTest::newRow("line break, words") << u"one\rtwo three"_s << int(Word) << int(FromStart) << 0
+                                       << QStringList{u"one\r"_s, u"two "_s, u"three"_s}
+                                       << S{{0, 3}, {4, 3}, {8, 4}} << Selection{13, 0};
+    QTest::newRow("line break, sentences")
+        << u"one\rtwo"_s << int(Sentence) << int(FromStart) << 0
+        << QStringList{u"one\r"_s, u"two"_s} << S{{0, 4}, {4, 3}} << Selection{7, 0};
+    // The second tick ends the read and still speaks «b», which stays selected.
+    QTest::newRow("a b") << u"a b"_s << int(Word) << int(FromStart) << 0
+                         << QStringList{u"a "_s, u"b"_s} << S{{0, 1}, {2, 1}} << Selection{2, 1};
+    QTest::newRow("from cursor before a word")
+        << u"Hello world."_s << int(Word) << int(FromCursor) << 6 << QStringList{u"world."_s}
+        << S{{6, 5}} << Selection{12, 0};
+    QTest::newRow("from cursor at the end") << u"Hello world."_s << int(Word) << int(FromCursor)
+                                            << 12 << QStringList{} << S{} << Selection{12, 0};
+    QTest::newRow("empty, words") << QString() << int(Word) << int(FromStart) << 0
+                                  << QStringList{} << S{} << Selection{0, 0};
+    QTest::newRow("empty, sentences") << QString() << int(Sentence) << int(FromStart) << 0
+                                      << QStringList{} << S{} << Selection{0, 0};
+}
+
+void TestReadAloud::readsPieceByPiece()
+{
+    QFETCH(QString, text);
+    QFETCH(int, mode);
+    QFETCH(int, start);
+    QFETCH(int, caret);
+    QFETCH(QStringList, spoken);
+    QFETCH(QList<Selection>, selections);
+    QFETCH(Selection, final);
+
+    Reading r(text, mode);
+    r.h.window.EditFieldMemo->setSelStart(caret);
+    if (start == FromStart)
+        QTest::mouseClick(r.h.window.PushButtonReadFromStart, Qt::LeftButton);
+    else
+        QTest::mouseClick(r.h.window.PushButtonReadFromCursor, Qt::LeftButton);
+    QVERIFY(r.h.window.reading().ComputerRead);
+    QVERIFY(r.h.window.TimerMain->isActive());
+    QVERIFY(r.readToEnd());
+
+    QCOMPARE(r.h.log->spoken, spoken);
+    QCOMPARE(r.selections, selections);
+    TextArea &memo = *r.h.window.EditFieldMemo;
+    QCOMPARE((Selection{memo.SelStart(), memo.SelLength()}), final);
+    QVERIFY(!memo.ReadOnly());
+    QVERIFY(!r.h.window.TimerMain->isActive());
+    QCOMPARE(memo.Text(), text);
+}
+
+void TestReadAloud::noHighlightSpeaksAllAtOnce_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QStringList>("spoken");
+
+    QTest::newRow("from start") << int(FromStart) << 4 << QStringList{u"One.\rTwo three."_s};
+    QTest::newRow("from cursor") << int(FromCursor) << 5 << QStringList{u"Two three."_s};
+    QTest::newRow("from cursor at the end") << int(FromCursor) << 15 << QStringList{QString()};
+}
+
+void TestReadAloud::noHighlightSpeaksAllAtOnce()
+{
+    QFETCH(int, start);
+    QFETCH(int, caret);
+    QFETCH(QStringList, spoken);
+
+    Reading r(u"One.\rTwo three."_s, None);
+    r.h.window.EditFieldMemo->setSelStart(caret);
+    if (start == FromStart)
+        r.h.window.ReadFromStart();
+    else
+        r.h.window.ReadFromCursor();
+
+    QCOMPARE(r.h.log->spoken, spoken);
+    QVERIFY(!r.h.window.TimerMain->isActive());
+    QVERIFY(!r.h.window.reading().ComputerRead);
+    QVERIFY(!r.h.window.EditFieldMemo->ReadOnly());
+    QCOMPARE(r.h.window.EditFieldMemo->SelStart(), caret);
+    QCOMPARE(r.h.window.EditFieldMemo->SelLength(), 0);
+}
+
+void TestReadAloud::freshEngineTakesVoiceAndSpeed()
+{
+    Reading r(u"Hi."_s, Word);
+    const int enginesAtStart = r.h.log->engines;
+
+    // No row selected: the empty voice, that is the default one.
+    r.h.window.ReadFromStart();
+    QVERIFY(r.readToEnd());
+    QCOMPARE(r.h.log->engines, enginesAtStart + 1);
+    QCOMPARE(r.h.log->voicesSet.last(), SpeechVoice());
+    QCOMPARE(r.h.log->ratesSet.last(), 0);
+
+    r.h.window.ListboxVoices->setCurrentRow(1);
+    r.h.window.SliderTalkSpeed->setValue(-4);
+    r.h.window.ReadFromCursor();
+    QCOMPARE(r.h.log->engines, enginesAtStart + 2);
+    QCOMPARE(r.h.log->voicesSet.last().Description(), u"French (France)"_s);
+    QCOMPARE(r.h.log->ratesSet.last(), -4);
+    QCOMPARE(r.h.window.w->Voice(), r.h.window.Voices.at(2));
+}
+
+void TestReadAloud::waitsForEachPieceToEnd()
+{
+    RecordingSpeechEngine::Setup slow{1, true, WindowHarness::threeVoices(), false};
+    WindowHarness h(slow);
+    h.window.Open();
+    h.window.EditFieldMemo->setText(u"one two"_s);
+    h.window.ListboxHighlightText->setCurrentRow(Word);
+    h.window.ReadFromStart();
+
+    QTRY_COMPARE(h.log->spoken, QStringList{u"one "_s});
+    QVERIFY(h.window.EditFieldMemo->ReadOnly());
+    // However many ticks pass, nothing more is cut while the piece is spoken.
+    for (int i = 0; i < 20; ++i)
+        h.window.TimerMain_Action();
+    QCOMPARE(h.log->spoken.size(), 1);
+
+    h.engine().finish();
+    QTRY_COMPARE(h.log->spoken, (QStringList{u"one "_s, u"two"_s}));
+}
+
+void TestReadAloud::stopThenReadFromCursorResumesTheWord()
+{
+    RecordingSpeechEngine::Setup slow{1, true, WindowHarness::threeVoices(), false};
+    WindowHarness h(slow);
+    h.window.Open();
+    h.window.EditFieldMemo->setText(u"Hello big world."_s);
+    h.window.ListboxHighlightText->setCurrentRow(Word);
+    h.window.ReadFromStart();
+    QTRY_COMPARE(h.log->spoken.size(), 1);
+    h.engine().finish();
+    QTRY_COMPARE(h.log->spoken.size(), 2);
+
+    QTest::mouseClick(h.window.PushButtonStop, Qt::LeftButton);
+    QCOMPARE(h.log->pauses, 1);
+    QVERIFY(!h.window.reading().ComputerRead);
+    QVERIFY(!h.window.TimerMain->isActive());
+    QVERIFY(!h.window.EditFieldMemo->ReadOnly());
+    QCOMPARE(h.window.EditFieldMemo->SelStart(), 6);
+    QCOMPARE(h.window.EditFieldMemo->SelLength(), 0);
+
+    h.window.ReadFromCursor();
+    QTRY_COMPARE(h.log->spoken.size(), 3);
+    QCOMPARE(h.log->spoken.last(), u"big "_s);
+}
+
+void TestReadAloud::switchingModeDuringARead()
+{
+    RecordingSpeechEngine::Setup slow{1, true, WindowHarness::threeVoices(), false};
+    WindowHarness h(slow);
+    h.window.Open();
+    h.window.EditFieldMemo->setText(u"One two. Three four."_s);
+    h.window.ListboxHighlightText->setCurrentRow(Word);
+    h.window.ReadFromStart();
+    QTRY_COMPARE(h.log->spoken, QStringList{u"One "_s});
+
+    // The rest of the text is cut into sentences from where the read stands.
+    h.window.MenuHighlightSentence_Action();
+    h.engine().finish();
+    QTRY_COMPARE(h.log->spoken, (QStringList{u"One "_s, u"two."_s}));
+
+    // "No Highlight" halts a timed read: nothing more is said, and the text
+    // area stays read-only until the read is stopped or the mode changes back.
+    h.window.MenuNoHighlight_Action();
+    h.engine().finish();
+    for (int i = 0; i < 20; ++i)
+        h.window.TimerMain_Action();
+    QCOMPARE(h.log->spoken.size(), 2);
+    QVERIFY(h.window.reading().ComputerRead);
+    QVERIFY(h.window.EditFieldMemo->ReadOnly());
+
+    h.window.MenuHighlightWord_Action();
+    QTRY_COMPARE(h.log->spoken.size(), 3);
+    QCOMPARE(h.log->spoken.last(), u"Three "_s);
+}
+
+void TestReadAloud::unusualTextReadsWithoutHanging()
+{
+    const QString text = QString(QChar(0)) + u"a\u001Ab\u00FFc \U0001F600 \u05E9\u05DC\u05D5\u05DD. "_s
+                         + QString(20000, u'x');
+    Reading r(text, Word);
+    r.h.window.ReadFromStart();
+    QVERIFY(r.readToEnd());
+    QCOMPARE(r.h.log->spoken.join(QString()).size(), text.size() - 1);
+    QCOMPARE(r.h.log->spoken.last().size(), 20000);
+}
+
+void TestReadAloud::speedControls()
+{
+    WindowHarness h;
+    h.window.Open();
+    QStringList shown;
+    QObject::connect(h.window.SliderTalkSpeed, &QSlider::valueChanged,
+                     [&] { shown.append(h.window.StaticTextSpeekingSpeedNumber->text()); });
+
+    h.window.SliderTalkSpeed->setFocus();
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(h.window.SliderTalkSpeed, Qt::Key_Left);
+    QCOMPARE(shown, (QStringList{u"-1"_s, u"-2"_s, u"-3"_s, u"-4"_s}));
+
+    h.window.SliderTalkSpeed->setValue(10);
+    h.window.MenuIncreaseSpeed_Action();
+    QCOMPARE(h.window.SliderTalkSpeed->value(), 10);
+    QCOMPARE(h.window.StaticTextSpeekingSpeedNumber->text(), u"10"_s);
+
+    h.window.SliderTalkSpeed->setValue(-9);
+    h.window.MenuDecreaseSpeed_Action();
+    h.window.MenuDecreaseSpeed_Action();
+    QCOMPARE(h.window.SliderTalkSpeed->value(), -10);
+    QCOMPARE(h.window.StaticTextSpeekingSpeedNumber->text(), u"-10"_s);
+}
+
+void TestReadAloud::highlightMenuCommands()
+{
+    WindowHarness h;
+    h.window.Open();
+    const std::pair<void (WindowMain::*)(), QString> commands[] = {
+        {&WindowMain::MenuHighlightWord_Action, u"Highlight Word"_s},
+        {&WindowMain::MenuNoHighlight_Action, u"No Highlight"_s},
+        {&WindowMain::MenuHighlightSentence_Action, u"Highlight Sentence"_s},
+    };
+    for (const auto &[command, row] : commands) {
+        (h.window.*command)();
+        QCOMPARE(h.window.ListboxHighlightText->currentItem()->text(), row);
+        QVERIFY(h.window.ListboxHighlightText->currentItem()->isSelected());
+    }
+}
+
+QTEST_MAIN(TestReadAloud)
+#include "test_readaloud.moc"
