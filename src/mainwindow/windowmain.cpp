@@ -42,6 +42,7 @@ void WindowMain::wireEvents()
     connect(PushButtonReadFromStart, &QPushButton::clicked, this, &WindowMain::ReadFromStart);
     connect(PushButtonReadFromCursor, &QPushButton::clicked, this, &WindowMain::ReadFromCursor);
     connect(PushButtonStop, &QPushButton::clicked, this, &WindowMain::StopReading);
+    connect(PushButtonSaveSoundfile, &QPushButton::clicked, this, &WindowMain::SaveToSound);
     connect(TimerMain, &QTimer::timeout, this, &WindowMain::TimerMain_Action);
 
     connect(ListboxVoices, &QListWidget::itemSelectionChanged, this,

@@ -93,6 +93,9 @@ public:
     void TimerMain_Action();
     ReadAloud &reading() { return *m_readAloud; }
 
+    // Speaks the whole text into a WAV file chosen by the user.
+    void SaveToSound();
+
     // Voice, speed and highlight choices.
     void ListboxVoices_Change();
     void SliderTalkSpeed_ValueChanged();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The file types offered when speech is saved: one, WAV.
+namespace FileTypesSound {
+
+inline QString WAVFilter()
+{
+    return QStringLiteral("wav (*.wav)");
+}
+
+inline QString WAVExtension()
+{
+    return QStringLiteral(".wav");
+}
+
+} // namespace FileTypesSound
