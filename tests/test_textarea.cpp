@@ -21,6 +21,7 @@ private slots:
     void shiftEnterIsAnOrdinaryLineBreak();
     void displayedLinesAndScrolling();
     void appearanceAppliesToTheWholeText();
+    void textWithoutSpacesWrapsAnywhere();
 };
 
 void TestTextArea::lineBreaksAreOneCarriageReturn_data()
@@ -198,6 +199,28 @@ void TestTextArea::appearanceAppliesToTheWholeText()
     }
     // Hidden selection without the focus: the inactive highlight is the background.
     QCOMPARE(area.palette().color(QPalette::Inactive, QPalette::Highlight), QColor(200, 210, 220));
+}
+
+void TestTextArea::textWithoutSpacesWrapsAnywhere()
+{
+    // A megabyte without a space must not take minutes to lay out.
+    TextArea area;
+    area.resize(500, 400);
+    area.show();
+    const QString run(1'000'000, u'x');
+    area.setText(run + u"\rSome words."_s);
+    QCOMPARE(area.wordWrapMode(), QTextOption::WrapAnywhere);
+    QVERIFY(area.LineNumAtCharPos(run.size()) > 1000);
+
+    // Editing another paragraph keeps it; removing the run brings words back.
+    area.setSelStart(run.size() + 1);
+    area.setSelText(u"More "_s);
+    QCOMPARE(area.wordWrapMode(), QTextOption::WrapAnywhere);
+    area.setSelStart(0);
+    area.setSelLength(run.size());
+    area.setSelText(u"start"_s);
+    QCOMPARE(area.Text(), u"start\rMore Some words."_s);
+    QCOMPARE(area.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 QTEST_MAIN(TestTextArea)

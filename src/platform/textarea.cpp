@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -28,6 +29,22 @@ QString normalisedLineBreaks(QString text)
     text.replace(QStringLiteral("\r\n"), QString(CR));
     text.replace(u'\n', CR);
     return text;
+}
+
+// Qt wraps a run with no break opportunity in time that grows with the
+// square of its length (a megabyte without a space takes minutes). Text with
+// such a run is wrapped anywhere instead; no real word comes near this length.
+constexpr qsizetype LongestWordWrappedAtWords = 1000;
+
+bool hasOverlongRun(QStringView text)
+{
+    qsizetype run = 0;
+    for (QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > LongestWordWrappedAtWords)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -56,6 +73,7 @@ void TextArea::setText(const QString &text)
 {
     // Replacing the document clears it and then inserts: one change to the user.
     m_replacingText = true;
+    wrapAnywhereFor(text);
     setPlainText(normalisedLineBreaks(text));
     m_replacingText = false;
     emit TextChange();
@@ -101,6 +119,7 @@ QString TextArea::SelText() const
 
 void TextArea::setSelText(const QString &text)
 {
+    wrapAnywhereFor(text);
     QTextCursor cursor = textCursor();
     cursor.insertText(normalisedLineBreaks(text));
     setTextCursor(cursor);
@@ -200,8 +219,49 @@ void TextArea::keyPressEvent(QKeyEvent *event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
-void TextArea::onContentsChange(int, int charsRemoved, int charsAdded)
+void TextArea::insertFromMimeData(const QMimeData *source)
 {
+    if (source->hasText())
+        wrapAnywhereFor(source->text());
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+void TextArea::wrapAnywhereFor(QStringView incoming)
+{
+    // Decided before the text goes in: laying it out first would be the slow part.
+    if (!m_wrapAnywhere && hasOverlongRun(incoming))
+        setWrapAnywhere(true);
+}
+
+void TextArea::setWrapAnywhere(bool anywhere)
+{
+    m_wrapAnywhere = anywhere;
+    setWordWrapMode(anywhere ? QTextOption::WrapAnywhere
+                              : QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void TextArea::adaptWrapping(int position, int charsAdded)
+{
+    // Only the paragraphs touched by the change can have gained a long run;
+    // losing one needs a look at the whole text.
+    const QTextBlock first = document()->findBlock(position);
+    const QTextBlock last = document()->findBlock(position + charsAdded);
+    bool overlong = false;
+    for (QTextBlock b = first; b.isValid() && !overlong; b = b.next()) {
+        overlong = b.length() > LongestWordWrappedAtWords && hasOverlongRun(b.text());
+        if (b == last)
+            break;
+    }
+    if (!overlong && m_wrapAnywhere)
+        overlong = document()->characterCount() > LongestWordWrappedAtWords
+                   && hasOverlongRun(document()->toRawText());
+    if (overlong != m_wrapAnywhere)
+        setWrapAnywhere(overlong);
+}
+
+void TextArea::onContentsChange(int position, int charsRemoved, int charsAdded)
+{
+    adaptWrapping(position, charsAdded);
     if (!m_replacingText && (charsRemoved != 0 || charsAdded != 0))
         emit TextChange();
 }

@@ -56,11 +56,16 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);
+    void adaptWrapping(int position, int charsAdded);
+    void wrapAnywhereFor(QStringView incoming);
+    void setWrapAnywhere(bool anywhere);
     qint64 length() const;
 
     KeyDownHandler m_keyDown;
     bool m_replacingText = false;
+    bool m_wrapAnywhere = false;
 };
