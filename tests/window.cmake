@@ -3,3 +3,5 @@ merrivox_add_test(test_windowmain SOURCES test_windowmain.cpp
   LIBS merrivox_mainwindow merrivox_testsupport)
 merrivox_add_test(test_readaloud SOURCES test_readaloud.cpp
   LIBS merrivox_mainwindow merrivox_testsupport)
+merrivox_add_test(test_realspeech SOURCES test_realspeech.cpp wavfile.h
+  LIBS merrivox_mainwindow merrivox_testsupport LABELS speech)

@@ -1,0 +1,202 @@
+#include "mainwindow/windowmain.h"
+#include "platform/espeakspeechengine.h"
+#include "platform/textarea.h"
+#include "scripteddialogs.h"
+#include "speech/readaloud.h"
+#include "speech/windowsavingsound.h"
+#include "wavfile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The main window with the real espeak-ng engine speaking into a silent output.
+struct RealWindow
+{
+    RealWindow()
+        : window(WindowMain::Services{dialogs,
+                                      [] {
+                                          EspeakSpeechEngine::Options options;
+                                          options.output = AudioOutputKind::Silent;
+                                          return std::make_unique<EspeakSpeechEngine>(options);
+                                      },
+                                      1})
+    {
+        window.Open();
+    }
+
+    ScriptedDialogs dialogs;
+    WindowMain window;
+};
+
+const QString story = u"The cat sat on the mat.\rIt was a sunny day, and the cat was happy."_s;
+
+} // namespace
+
+class TestRealSpeech : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void readsAloudAtSpeakingPace();
+    void savesTheWholeTextWithTheChosenVoiceAndSpeed();
+    void cancelledDialogWritesNothing();
+    void replacesAnExistingFile();
+    void unwritableTargetSaysSoAndLeavesNothing();
+    void closingTheNoticeCancelsTheSave();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestRealSpeech::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestRealSpeech::readsAloudAtSpeakingPace()
+{
+    RealWindow r;
+    r.window.EditFieldMemo->setText(u"Hello world. Good bye."_s);
+    r.window.ListboxHighlightText->setCurrentRow(1);
+    QList<qint64> starts;
+    connect(r.window.TimerMain, &QTimer::timeout, &r.window, [&] {
+        const qint64 start = r.window.EditFieldMemo->SelStart();
+        if (r.window.EditFieldMemo->SelLength() > 0 && (starts.isEmpty() || starts.last() != start))
+            starts.append(start);
+    });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTest::mouseClick(r.window.PushButtonReadFromStart, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!r.window.reading().ComputerRead, 20000);
+
+    QCOMPARE(starts, (QList<qint64>{0, 6, 13, 18}));
+    QCOMPARE(r.window.EditFieldMemo->SelStart(), 22);
+    QVERIFY(!r.window.EditFieldMemo->ReadOnly());
+    // The silent output plays in real time: four words take a while to say.
+    QVERIFY2(elapsed.elapsed() > 800, qPrintable(QString::number(elapsed.elapsed())));
+}
+
+void TestRealSpeech::savesTheWholeTextWithTheChosenVoiceAndSpeed()
+{
+    const QString path = m_dir.filePath(u"story.wav"_s);
+    double secondsAt[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        RealWindow r;
+        r.window.EditFieldMemo->setText(story);
+        QVERIFY(r.window.ListboxVoices->count() > 0);
+        r.window.ListboxVoices->setCurrentRow(0);
+        r.window.SliderTalkSpeed->setValue(i == 0 ? 0 : 6);
+        r.dialogs.fileAnswers.push_back(path);
+
+        QTest::mouseClick(r.window.PushButtonSaveSoundfile, Qt::LeftButton);
+
+        QCOMPARE(r.dialogs.suggestedNames, QStringList{u"untitled.wav"_s});
+        QCOMPARE(r.dialogs.fileFilters, QStringList{u"wav (*.wav)"_s});
+        QVERIFY(r.dialogs.messages.isEmpty());
+        QCOMPARE(r.window.w->Voice(), r.window.Voices.at(1));
+        QCOMPARE(r.window.w->Rate(), i == 0 ? 0 : 6);
+        QVERIFY(!r.window.findChild<WindowSavingSound *>() || !r.window.findChild<WindowSavingSound *>()->isVisible());
+
+        const WavFile wav = WavFile::read(path);
+        QVERIFY2(wav.valid, qPrintable(wav.problem));
+        QCOMPARE(wav.sampleRate, 22050u);
+        QCOMPARE(wav.channels, 1);
+        QCOMPARE(wav.bitsPerSample, 16);
+        secondsAt[i] = wav.seconds();
+    }
+    // Sixteen words at normal speed take a few seconds; faster is shorter.
+    QVERIFY2(secondsAt[0] > 2.5 && secondsAt[0] < 12, qPrintable(QString::number(secondsAt[0])));
+    QVERIFY(secondsAt[1] < secondsAt[0] * 0.8);
+}
+
+void TestRealSpeech::cancelledDialogWritesNothing()
+{
+    RealWindow r;
+    r.window.EditFieldMemo->setText(story);
+    r.window.SliderTalkSpeed->setValue(-3);
+    r.window.ListboxVoices->setCurrentRow(0);
+    const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+
+    r.window.SaveToSound();
+
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+    QVERIFY(r.dialogs.messages.isEmpty());
+    QVERIFY(!r.window.findChild<WindowSavingSound *>());
+    // The fresh engine already has the chosen voice and speed.
+    QCOMPARE(r.window.w->Rate(), -3);
+    QCOMPARE(r.window.w->Voice(), r.window.Voices.at(1));
+}
+
+void TestRealSpeech::replacesAnExistingFile()
+{
+    const QString path = m_dir.filePath(u"replace.wav"_s);
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100000, 'x'));
+    old.close();
+
+    RealWindow r;
+    r.window.EditFieldMemo->setText(u"Hello."_s);
+    r.dialogs.fileAnswers.push_back(path);
+    r.window.SaveToSound();
+
+    const WavFile wav = WavFile::read(path);
+    QVERIFY2(wav.valid, qPrintable(wav.problem));
+    QVERIFY(wav.seconds() > 0.2 && wav.seconds() < 3);
+}
+
+void TestRealSpeech::unwritableTargetSaysSoAndLeavesNothing()
+{
+    RealWindow r;
+    r.window.EditFieldMemo->setText(story);
+    const QString path = m_dir.filePath(u"no such folder/story.wav"_s);
+    r.dialogs.fileAnswers.push_back(path);
+    r.window.SaveToSound();
+
+    QCOMPARE(r.dialogs.messages, QStringList{u"Unable To Save The Sound File"_s});
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QDir(m_dir.filePath(u"no such folder"_s)).exists());
+}
+
+void TestRealSpeech::closingTheNoticeCancelsTheSave()
+{
+    const QString path = m_dir.filePath(u"cancelled.wav"_s);
+    RealWindow r;
+    r.window.EditFieldMemo->setText(story.repeated(200));
+    r.dialogs.fileAnswers.push_back(path);
+
+    int progressSeen = 0;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, &r.window, [&] {
+        if (auto *notice = r.window.findChild<WindowSavingSound *>(); notice && notice->isVisible()) {
+            progressSeen = std::max(progressSeen, notice->progressBar->value());
+            if (progressSeen > 0)
+                notice->close();
+        }
+    });
+    closer.start(5);
+    r.window.SaveToSound();
+    closer.stop();
+
+    QVERIFY(progressSeen > 0);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(r.dialogs.messages.isEmpty());
+    QCOMPARE(QDir(m_dir.path()).entryList({u"cancelled*"_s}, QDir::Files | QDir::Hidden),
+             QStringList());
+}
+
+QTEST_MAIN(TestRealSpeech)
+#include "test_realspeech.moc"
