@@ -1,1 +1,15 @@
-# tests of this area
+# The speech engine layer: WAV writing, audio output, espeak-ng.
+merrivox_add_test(test_wavwriter SOURCES test_wavwriter.cpp wavfile.h
+  LIBS merrivox_speechengine LABELS speech)
+merrivox_add_test(test_speechparts SOURCES test_speechparts.cpp
+  LIBS merrivox_speechengine LABELS speech)
+merrivox_add_test(test_speechengine SOURCES test_speechengine.cpp wavfile.h
+  LIBS merrivox_speechengine LABELS speech TIMEOUT 600)
+merrivox_add_test(test_speechengine_nodata SOURCES test_speechengine_nodata.cpp
+  LIBS merrivox_speechengine LABELS speech)
+merrivox_add_test(test_speechengine_voicedata SOURCES test_speechengine_voicedata.cpp
+  LIBS merrivox_speechengine LABELS speech)
+merrivox_add_test(test_speechengine_pulse SOURCES test_speechengine_pulse.cpp
+  LIBS merrivox_speechengine LABELS speech audio)
+merrivox_add_test(test_speechengine_nodevice SOURCES test_speechengine_nodevice.cpp
+  LIBS merrivox_speechengine LABELS speech audio)

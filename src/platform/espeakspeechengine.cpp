@@ -1,0 +1,127 @@
+#include "platform/espeakspeechengine.h"
+
+#include "platform/espeakworker.h"
+#include "platform/speechtext.h"
+
+#include <algorithm>
+
+EspeakSpeechEngine::EspeakSpeechEngine()
+    : EspeakSpeechEngine(Options{})
+{}
+
+EspeakSpeechEngine::EspeakSpeechEngine(const Options &options)
+    : m_options(options)
+    , m_worker(EspeakWorker::acquire(options.dataPath))
+{
+    if (!m_worker)
+        return;
+    const QList<EspeakVoiceInfo> voices = EspeakVoices::ordered(m_worker->voices(), options.locale);
+    for (const auto &voice : voices)
+        m_voices.append(SpeechVoice(voice.identifier, voice.description, voice.language()));
+    if (!m_voices.isEmpty())
+        m_defaultVoice = m_voices.first().identifier();
+    m_client = newClient();
+}
+
+EspeakSpeechEngine::~EspeakSpeechEngine()
+{
+    if (m_client)
+        m_worker->cancel(m_client);
+}
+
+std::shared_ptr<SpeechClient> EspeakSpeechEngine::newClient() const
+{
+    return std::make_shared<SpeechClient>(std::make_shared<AudioOutput>(m_options.output));
+}
+
+quintptr EspeakSpeechEngine::Handle() const
+{
+    return reinterpret_cast<quintptr>(m_worker.get());
+}
+
+bool EspeakSpeechEngine::ListVoices()
+{
+    m_nextVoice = 0;
+    return m_worker != nullptr;
+}
+
+std::optional<SpeechVoice> EspeakSpeechEngine::NextVoice()
+{
+    if (!m_worker || m_nextVoice >= m_voices.size())
+        return std::nullopt;
+    return m_voices.at(m_nextVoice++);
+}
+
+void EspeakSpeechEngine::Voice(const SpeechVoice &voice)
+{
+    m_voice = voice;
+}
+
+SpeechVoice EspeakSpeechEngine::Voice() const
+{
+    return m_voice;
+}
+
+void EspeakSpeechEngine::Rate(int rate)
+{
+    m_rate = std::clamp(rate, -10, 10);
+}
+
+int EspeakSpeechEngine::Rate() const
+{
+    return m_rate;
+}
+
+QString EspeakSpeechEngine::voiceIdentifier() const
+{
+    return m_voice.isNull() ? m_defaultVoice : m_voice.identifier();
+}
+
+void EspeakSpeechEngine::Speak(const QString &text, bool purge, bool containsXml)
+{
+    Q_UNUSED(containsXml);
+    if (!m_worker || m_paused)
+        return;
+    if (purge && !m_client->done.load()) {
+        // What is under way goes with its client; the engine carries on with a fresh one.
+        m_worker->cancel(m_client);
+        m_client = newClient();
+    }
+    {
+        std::lock_guard lock(m_client->mutex);
+        ++m_client->submitted;
+        m_client->done.store(false);
+    }
+    m_worker->speak(m_client, SpeechText::sanitized(text), {voiceIdentifier(), m_rate},
+                    SpeechText::endsSentence(text));
+}
+
+bool EspeakSpeechEngine::IsDone() const
+{
+    return !m_client || m_client->done.load();
+}
+
+void EspeakSpeechEngine::Pause()
+{
+    if (!m_worker || m_paused)
+        return;
+    m_paused = true;
+    m_worker->cancel(m_client);
+}
+
+bool EspeakSpeechEngine::SpeakFile(const QString &path, const QString &text, int audioFormat,
+                                   bool containsXml, const Progress &progress)
+{
+    // Whatever format is asked for, the file is 22,050 Hz 16-bit mono.
+    Q_UNUSED(audioFormat);
+    Q_UNUSED(containsXml);
+    if (!m_worker)
+        return false;
+    return m_worker->render(path, SpeechText::sanitized(text), {voiceIdentifier(), m_rate},
+                            progress);
+}
+
+const AudioOutput *EspeakSpeechEngine::audioOutput() const
+{
+    return m_client ? m_client->output.get() : nullptr;
+}

@@ -1,0 +1,386 @@
+// Speech engine figures: how soon speech starts, how soon the end is noticed,
+// how fast a text is rendered to a file, and how long each speed takes.
+
+#include "platform/espeakspeechengine.h"
+
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+QTemporaryDir *g_dir = nullptr;
+bool g_pulse = false;
+std::map<std::string, std::string> g_summary;
+
+double ms(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+std::unique_ptr<EspeakSpeechEngine> engine(AudioOutputKind output)
+{
+    EspeakSpeechEngine::Options options;
+    options.output = output;
+    options.locale = QLocale::c();
+    return std::make_unique<EspeakSpeechEngine>(options);
+}
+
+// Polls like the program does, but tighter, so that the poll adds nothing.
+template<typename Condition>
+bool spinUntil(Condition condition, std::chrono::seconds timeout = std::chrono::seconds(30))
+{
+    const auto end = Clock::now() + timeout;
+    while (!condition()) {
+        if (Clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    return true;
+}
+
+QString words(int count)
+{
+    static const QStringList pool =
+        QStringLiteral(
+            "the little bear walked down to the river every morning to catch a fish for "
+            "his breakfast and then he went home to sleep in the warm sun until dinner time "
+            "when his mother called him with a loud voice from the edge of the dark forest")
+            .split(u' ');
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        text += pool.at(i % pool.size());
+        text += (i % 12 == 11) ? u". "_s : u" "_s;
+    }
+    return text;
+}
+
+AudioOutputKind kindOf(const benchmark::State &state)
+{
+    return state.range(0) ? AudioOutputKind::Device : AudioOutputKind::Silent;
+}
+
+bool skipWithoutDevice(benchmark::State &state)
+{
+    if (state.range(0) && !g_pulse) {
+        state.SkipWithError("no PulseAudio server");
+        return true;
+    }
+    return false;
+}
+
+// (a) Speak of a short word until its first audio reaches the output.
+void BM_FirstAudio(benchmark::State &state)
+{
+    if (skipWithoutDevice(state))
+        return;
+    auto speaker = engine(kindOf(state));
+    speaker->Speak(u"warm up"_s);
+    spinUntil([&] { return speaker->IsDone(); });
+    double worst = 0;
+    for (auto _ : state) {
+        auto fresh = engine(kindOf(state));
+        const AudioOutput *output = fresh->audioOutput();
+        const auto start = Clock::now();
+        fresh->Speak(u"bear"_s);
+        if (!spinUntil([&] { return output->firstSampleOut().has_value(); })) {
+            state.SkipWithError("no audio");
+            return;
+        }
+        const double latency = ms(*output->firstSampleOut() - start);
+        worst = std::max(worst, latency);
+        state.SetIterationTime(latency / 1000);
+        spinUntil([&] { return fresh->IsDone(); });
+    }
+    state.counters["worst_ms"] = worst;
+    g_summary[std::string("(a) first audio, worst, ") + (state.range(0) ? "device" : "silent")] =
+        QString::number(worst, 'f', 2).toStdString() + " ms (target <= 20)";
+}
+BENCHMARK(BM_FirstAudio)
+    ->ArgName("device")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+// (b) How late IsDone turns true after the last sample has played. On the
+// silent clock that moment is exact. On the PulseAudio null sink it is read
+// off the sink's monitor: when the piece's first loud sample was played there,
+// plus the rest of the piece at the sample rate. The monitor reaches us a few
+// milliseconds after the sink played, so the device figure errs low by that.
+constexpr int Loud = 300;
+
+// Samples before the first loud one in the piece as espeak-ng renders it.
+qint64 quietLead(const QString &piece)
+{
+    auto renderer = engine(AudioOutputKind::Silent);
+    const QString path = g_dir->filePath(u"piece.wav"_s);
+    if (!renderer->SpeakFile(path, piece))
+        return -1;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray data = file.readAll().sliced(44);
+    for (qint64 i = 0; i < data.size() / 2; ++i) {
+        if (std::abs(qFromLittleEndian<qint16>(data.constData() + 2 * i)) > Loud)
+            return i;
+    }
+    return -1;
+}
+
+class MonitorRecorder final
+{
+public:
+    MonitorRecorder()
+    {
+        m_process.start(u"parec"_s, {u"--device=null.monitor"_s, u"--format=s16le"_s,
+                                     u"--channels=1"_s, u"--rate=22050"_s, u"--latency-msec=2"_s});
+    }
+    ~MonitorRecorder()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    Q_DISABLE_COPY_MOVE(MonitorRecorder)
+
+    // Reads what has arrived, noting when the first loud sample since forget()
+    // was played. The monitor streams in real time, so the last sample read
+    // was played just now.
+    void poll(int waitMs)
+    {
+        if (!m_process.waitForReadyRead(waitMs))
+            return;
+        const auto now = Clock::now();
+        const QByteArray data = m_process.readAll();
+        const qint64 n = data.size() / 2;
+        for (qint64 i = 0; i < n && !m_firstLoud; ++i) {
+            if (std::abs(qFromLittleEndian<qint16>(data.constData() + 2 * i)) > Loud)
+                m_firstLoud = now - std::chrono::nanoseconds((n - 1 - i) * 1000000000 /
+                                                             AudioOutput::SampleRate);
+        }
+    }
+    std::optional<Clock::time_point> firstLoud() const { return m_firstLoud; }
+    void forget()
+    {
+        while (m_process.waitForReadyRead(0))
+            m_process.readAll();
+        m_firstLoud.reset();
+    }
+
+private:
+    QProcess m_process;
+    std::optional<Clock::time_point> m_firstLoud;
+};
+
+void BM_IsDoneLateness(benchmark::State &state)
+{
+    if (skipWithoutDevice(state))
+        return;
+    const QString piece = u"river."_s;
+    const qint64 lead = quietLead(piece);
+    std::unique_ptr<MonitorRecorder> monitor;
+    if (state.range(0))
+        monitor = std::make_unique<MonitorRecorder>();
+    auto speaker = engine(kindOf(state));
+    speaker->Speak(u"warm up"_s);
+    spinUntil([&] { return speaker->IsDone(); });
+    double worst = -1e9;
+    for (auto _ : state) {
+        auto fresh = engine(kindOf(state));
+        const AudioOutput *output = fresh->audioOutput();
+        if (monitor)
+            monitor->forget();
+        fresh->Speak(piece);
+        if (!spinUntil([&] { return fresh->IsDone(); })) {
+            state.SkipWithError("never done");
+            return;
+        }
+        const auto done = Clock::now();
+        Clock::time_point played;
+        if (monitor) {
+            monitor->poll(100);
+            if (!monitor->firstLoud() || lead < 0) {
+                state.SkipWithError("nothing heard on the monitor");
+                return;
+            }
+            played = *monitor->firstLoud() +
+                     std::chrono::nanoseconds((output->writtenSamples() - lead) * 1000000000 /
+                                              AudioOutput::SampleRate);
+        } else {
+            played = *output->lastPointReached();
+        }
+        const double late = ms(done - played);
+        worst = std::max(worst, late);
+        state.SetIterationTime(std::max(late, 0.0) / 1000);
+    }
+    state.counters["worst_ms"] = worst;
+    g_summary[std::string("(b) IsDone after last sample, worst, ") +
+              (state.range(0) ? "PulseAudio null sink" : "silent")] =
+        QString::number(worst, 'f', 2).toStdString() + " ms (target <= 30)";
+}
+BENCHMARK(BM_IsDoneLateness)
+    ->ArgName("device")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+// (c) SpeakFile against the espeak-ng command line on the same 5,000 words.
+double g_ours = 0;
+double g_cli = 0;
+
+QString storyFile()
+{
+    const QString path = g_dir->filePath(u"story.txt"_s);
+    if (!QFileInfo::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(words(5000).toUtf8());
+    }
+    return path;
+}
+
+void BM_SpeakFile5000Words(benchmark::State &state)
+{
+    QFile file(storyFile());
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("no text");
+        return;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    auto renderer = engine(AudioOutputKind::Silent);
+    renderer->Voice(SpeechVoice(u"gmw/en-US"_s, u"English (America)"_s, u"en-us"_s));
+    double best = 1e9;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!renderer->SpeakFile(g_dir->filePath(u"ours.wav"_s), text)) {
+            state.SkipWithError("SpeakFile failed");
+            return;
+        }
+        best = std::min(best, clock.nsecsElapsed() / 1e6);
+    }
+    g_ours = best;
+    state.counters["audio_s"] = QFileInfo(g_dir->filePath(u"ours.wav"_s)).size() / 44100.0;
+}
+BENCHMARK(BM_SpeakFile5000Words)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_EspeakCommandLine5000Words(benchmark::State &state)
+{
+    double best = 1e9;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        QProcess espeak;
+        espeak.start(u"espeak-ng"_s, {u"-v"_s, u"en-us"_s, u"-s"_s, u"175"_s, u"-w"_s,
+                                      g_dir->filePath(u"cli.wav"_s), u"-f"_s, storyFile()});
+        if (!espeak.waitForFinished(600000) || espeak.exitCode() != 0) {
+            state.SkipWithError("espeak-ng failed");
+            return;
+        }
+        best = std::min(best, clock.nsecsElapsed() / 1e6);
+    }
+    g_cli = best;
+    state.counters["audio_s"] = QFileInfo(g_dir->filePath(u"cli.wav"_s)).size() / 44100.0;
+}
+BENCHMARK(BM_EspeakCommandLine5000Words)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// (d) One text at each end of the speed scale.
+void BM_RateDurations(benchmark::State &state)
+{
+    const QString text = words(60);
+    const int rates[] = {-10, -5, 0, 5, 10};
+    double seconds[5] = {};
+    for (auto _ : state) {
+        for (int i = 0; i < 5; ++i) {
+            auto renderer = engine(AudioOutputKind::Silent);
+            renderer->Rate(rates[i]);
+            const QString path = g_dir->filePath(u"rate.wav"_s);
+            renderer->SpeakFile(path, text);
+            seconds[i] = (QFileInfo(path).size() - 44) / 44100.0;
+        }
+    }
+    QString line;
+    for (int i = 0; i < 5; ++i) {
+        state.counters["rate" + std::to_string(rates[i]) + "_s"] = seconds[i];
+        line += u"%1: %2 s (x%3)  "_s.arg(rates[i])
+                    .arg(seconds[i], 0, 'f', 2)
+                    .arg(seconds[i] / seconds[2], 0, 'f', 2);
+    }
+    g_summary["(d) 60 words by rate (duration, x rate 0)"] = line.trimmed().toStdString();
+}
+BENCHMARK(BM_RateDurations)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A PulseAudio server of the benchmark's own with a null sink, as in the tests.
+bool startPulse()
+{
+    QProcess server;
+    server.start(u"pulseaudio"_s,
+                 {u"--daemonize=yes"_s, u"--exit-idle-time=60"_s, u"-n"_s, u"--system=false"_s,
+                  u"--load=module-null-sink"_s, u"--load=module-native-protocol-unix"_s});
+    if (!server.waitForFinished(10000) || server.exitCode() != 0)
+        return false;
+    for (int i = 0; i < 100; ++i) {
+        if (QProcess::execute(u"pactl"_s, {u"info"_s}) == 0)
+            return !QMediaDevices::defaultAudioOutput().isNull();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir dir;
+    g_dir = &dir;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
+    qputenv("PULSE_RUNTIME_PATH", QFile::encodeName(dir.path() + u"/pulse"_s));
+    qputenv("PULSE_STATE_PATH", QFile::encodeName(dir.path() + u"/state"_s));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + u"/config"_s));
+    qputenv("HOME", QFile::encodeName(dir.path()));
+    qunsetenv("PULSE_SERVER");
+
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    g_pulse = startPulse();
+    if (!engine(AudioOutputKind::Silent)->Handle()) {
+        std::fprintf(stderr, "espeak-ng could not start\n");
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    if (g_ours > 0 && g_cli > 0)
+        g_summary["(c) SpeakFile 5,000 words vs espeak-ng -w"] =
+            QStringLiteral("%1 ms vs %2 ms, ratio %3 (target <= 1.2)")
+                .arg(g_ours, 0, 'f', 0)
+                .arg(g_cli, 0, 'f', 0)
+                .arg(g_ours / g_cli, 0, 'f', 2)
+                .toStdString();
+    std::printf("\nSpeech engine figures\n");
+    for (const auto &[what, figure] : g_summary)
+        std::printf("  %-58s %s\n", what.c_str(), figure.c_str());
+    if (!g_pulse)
+        std::printf("  (no PulseAudio server could be started: device figures skipped)\n");
+    if (g_pulse)
+        QProcess::execute(u"pulseaudio"_s, {u"--kill"_s});
+    return 0;
+}

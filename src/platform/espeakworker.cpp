@@ -1,0 +1,402 @@
+#include "platform/espeakworker.h"
+
+#include "platform/audiooutput.h"
+#include "platform/speechrate.h"
+#include "platform/speechtext.h"
+#include "platform/timestretch.h"
+#include "platform/wavwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <algorithm>
+#include <espeak-ng/espeak_ng.h>
+#include <optional>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Short buffers, so that the first sound comes out within milliseconds.
+constexpr int BufferMilliseconds = 20;
+constexpr auto ProgressInterval = 50ms;
+const char *const FallbackVoice = "gmw/en-US";
+
+// The synthesis under way; only the worker thread touches it.
+struct Synthesis
+{
+    std::function<bool(const qint16 *, qsizetype)> sink;
+    const std::atomic<bool> *cancelled = nullptr;
+    std::atomic<qint64> *position = nullptr;
+    bool aborted = false;
+};
+
+Synthesis *s_synthesis = nullptr;
+
+int synthCallback(short *wav, int count, espeak_EVENT *events)
+{
+    Synthesis *synthesis = s_synthesis;
+    if (!synthesis)
+        return 0;
+    if (synthesis->position && events) {
+        for (const espeak_EVENT *event = events; event->type != espeakEVENT_LIST_TERMINATED;
+             ++event) {
+            if (event->type == espeakEVENT_WORD || event->type == espeakEVENT_SENTENCE)
+                synthesis->position->store(std::max<qint64>(0, event->text_position - 1));
+        }
+    }
+    // Returning 1 makes espeak-ng abandon the text at once.
+    if (synthesis->cancelled->load() || (wav && count > 0 && !synthesis->sink(wav, count))) {
+        synthesis->aborted = true;
+        return 1;
+    }
+    return 0;
+}
+
+bool hasVoiceData(const QString &dataPath)
+{
+    const QDir dir(dataPath);
+    return dir.exists(QStringLiteral("phontab")) ||
+           dir.exists(QStringLiteral("espeak-ng-data/phontab"));
+}
+
+// The lines of a voice file, each split into words.
+QList<QList<QByteArray>> voiceFile(const QString &dataDir, const QString &identifier)
+{
+    QList<QList<QByteArray>> lines;
+    for (const auto &folder : {QStringLiteral("/lang/"), QStringLiteral("/voices/")}) {
+        QFile file(dataDir + folder + identifier);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        while (!file.atEnd())
+            lines.append(file.readLine().simplified().split(' '));
+        break;
+    }
+    return lines;
+}
+
+// espeak-ng 1.51 accepts a voice whose dictionary is missing, and then
+// crashes speaking with it. The dictionary is the one named, else the one of
+// the voice's first language.
+bool hasDictionary(const QString &dataDir, const QList<QList<QByteArray>> &voice)
+{
+    QByteArray dictionary;
+    for (const auto &words : voice) {
+        if (words.size() < 2)
+            continue;
+        if (words.first() == "dictionary")
+            dictionary = words.at(1);
+        else if (words.first() == "language" && dictionary.isEmpty())
+            dictionary = words.at(1).split('-').first();
+    }
+    return dictionary.isEmpty() ||
+           QFileInfo::exists(dataDir + u'/' + QString::fromUtf8(dictionary) + u"_dict");
+}
+
+// An MBROLA voice speaks only when the mbrola program and its voice data are
+// installed; espeak-ng lists it either way.
+bool hasMbrolaData(const QList<QList<QByteArray>> &voice)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("mbrola")).isEmpty())
+        return false;
+    for (const auto &words : voice) {
+        if (words.size() < 2 || words.first() != "mbrola")
+            continue;
+        const QString name = QString::fromUtf8(words.at(1));
+        const QString root = QStringLiteral("/usr/share/mbrola/");
+        return QFileInfo(root + name).isFile() || QFileInfo(root + name + u'/' + name).isFile() ||
+               QFileInfo(root + QStringLiteral("voices/") + name).isFile();
+    }
+    return false;
+}
+
+EspeakVoiceInfo voiceInfo(const espeak_VOICE &voice)
+{
+    EspeakVoiceInfo info;
+    info.identifier = QString::fromUtf8(voice.identifier);
+    info.description = EspeakVoices::readableName(QString::fromUtf8(voice.name));
+    // A priority byte, then a language name, then a zero; an empty name ends the list.
+    for (const char *at = voice.languages; at && at[0] != 0 && at[1] != 0;) {
+        const QByteArray tag(at + 1);
+        info.languages.append(
+            {int(static_cast<unsigned char>(at[0])), QString::fromUtf8(tag).toLower()});
+        at += tag.size() + 2;
+    }
+    return info;
+}
+
+} // namespace
+
+std::shared_ptr<EspeakWorker> EspeakWorker::acquire(const QString &dataPath)
+{
+    static std::mutex mutex;
+    static std::shared_ptr<EspeakWorker> running;
+    if (!dataPath.isEmpty() && !hasVoiceData(dataPath))
+        return {};
+    std::lock_guard lock(mutex);
+    if (running)
+        return running;
+    std::shared_ptr<EspeakWorker> worker(new EspeakWorker);
+    if (!worker->start(dataPath))
+        return {};
+    running = worker;
+    return running;
+}
+
+EspeakWorker::~EspeakWorker()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_quit = true;
+        m_jobs.clear();
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool EspeakWorker::start(const QString &dataPath)
+{
+    std::promise<bool> started;
+    std::future<bool> result = started.get_future();
+    m_thread = std::thread(
+        [this, dataPath, started = std::move(started)]() mutable { run(dataPath, started); });
+    if (result.get())
+        return true;
+    m_thread.join();
+    return false;
+}
+
+void EspeakWorker::run(const QString &dataPath, std::promise<bool> &started)
+{
+    if (!initialise(dataPath)) {
+        started.set_value(false);
+        return;
+    }
+    findVoices();
+    started.set_value(true);
+
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_quit || !m_jobs.empty(); });
+            if (m_quit)
+                break;
+            job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+        }
+        job.run();
+    }
+    espeak_ng_Terminate();
+}
+
+bool EspeakWorker::initialise(const QString &dataPath)
+{
+    const QByteArray path = QFile::encodeName(dataPath);
+    espeak_ng_InitializePath(path.isEmpty() ? nullptr : path.constData());
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    espeak_ng_STATUS status = espeak_ng_Initialize(&context);
+    if (status != ENS_OK) {
+        espeak_ng_PrintStatusCodeMessage(status, stderr, context);
+        espeak_ng_ClearErrorContext(&context);
+        return false;
+    }
+    status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, BufferMilliseconds, nullptr);
+    if (status != ENS_OK) {
+        espeak_ng_Terminate();
+        return false;
+    }
+    espeak_SetSynthCallback(&synthCallback);
+    return true;
+}
+
+void EspeakWorker::findVoices()
+{
+    const char *dataDirectory = nullptr;
+    espeak_Info(&dataDirectory);
+    const QString dataDir = QFile::decodeName(dataDirectory);
+
+    for (const espeak_VOICE **voice = espeak_ListVoices(nullptr); voice && *voice; ++voice) {
+        EspeakVoiceInfo info = voiceInfo(**voice);
+        if (hasDictionary(dataDir, voiceFile(dataDir, info.identifier)) &&
+            espeak_ng_SetVoiceByName((*voice)->identifier) == ENS_OK)
+            m_voices.append(info);
+    }
+
+    // espeak-ng leaves MBROLA voices out of its full list; asking for every
+    // language brings them in.
+    espeak_VOICE everything{};
+    everything.languages = "";
+    for (const espeak_VOICE **voice = espeak_ListVoices(&everything); voice && *voice; ++voice) {
+        EspeakVoiceInfo info = voiceInfo(**voice);
+        if (!info.identifier.startsWith(QLatin1String("mb/")) ||
+            !hasMbrolaData(voiceFile(dataDir, info.identifier)) ||
+            espeak_ng_SetVoiceByName((*voice)->identifier) != ENS_OK)
+            continue;
+        auto base = std::find_if(m_voices.cbegin(), m_voices.cend(),
+                                 [&](const auto &v) { return v.language() == info.language(); });
+        if (base != m_voices.cend())
+            info.description = base->description + u", MBROLA " + info.identifier.mid(6);
+        m_voices.append(info);
+    }
+    m_currentVoice.clear();
+}
+
+bool EspeakWorker::applyVoice(const QString &identifier)
+{
+    if (identifier == m_currentVoice)
+        return true;
+    // Only voices known to work: a broken one can crash espeak-ng, and one
+    // that fails to load leaves espeak-ng with a broken one.
+    const bool known = std::any_of(m_voices.cbegin(), m_voices.cend(), [&](const auto &voice) {
+        return voice.identifier == identifier;
+    });
+    const bool loaded =
+        known && espeak_ng_SetVoiceByName(identifier.toUtf8().constData()) == ENS_OK;
+    if (!loaded && espeak_ng_SetVoiceByName(FallbackVoice) != ENS_OK &&
+        espeak_ng_SetVoiceByName(ESPEAKNG_DEFAULT_VOICE) != ENS_OK) {
+        m_currentVoice.clear();
+        return false;
+    }
+    m_currentVoice = identifier;
+    return true;
+}
+
+bool EspeakWorker::synthesize(const QByteArray &utf8, const SpeechSettings &settings, bool endPause,
+                              const PcmSink &sink, const std::atomic<bool> &cancelled,
+                              std::atomic<qint64> *position)
+{
+    if (!applyVoice(settings.voice))
+        return false;
+    const SpeechSpeed speed = speechSpeed(settings.rate);
+    espeak_ng_SetParameter(espeakRATE, speed.wordsPerMinute, 0);
+
+    Synthesis synthesis;
+    synthesis.cancelled = &cancelled;
+    synthesis.position = position;
+    std::optional<TimeStretch> stretch;
+    const int sampleRate = espeak_ng_GetSampleRate();
+    if (speed.stretch != 1.0 || sampleRate != AudioOutput::SampleRate) {
+        stretch.emplace(speed.stretch, double(sampleRate) / AudioOutput::SampleRate, sampleRate,
+                        sink);
+        synthesis.sink = [&stretch](const qint16 *samples, qsizetype count) {
+            return stretch->write(samples, count);
+        };
+    } else {
+        synthesis.sink = sink;
+    }
+
+    s_synthesis = &synthesis;
+    const unsigned int flags = espeakCHARS_UTF8 | (endPause ? espeakENDPAUSE : 0);
+    const espeak_ng_STATUS status =
+        espeak_ng_Synthesize(utf8.constData(), std::size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
+                             flags, nullptr, nullptr);
+    s_synthesis = nullptr;
+
+    if (synthesis.aborted || status != ENS_OK)
+        return false;
+    return !stretch || stretch->finish();
+}
+
+void EspeakWorker::enqueue(Job job)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_jobs.push_back(std::move(job));
+    }
+    m_wake.notify_one();
+}
+
+void EspeakWorker::speak(const std::shared_ptr<SpeechClient> &client, const QString &text,
+                         const SpeechSettings &settings, bool endPause)
+{
+    enqueue({client, [this, client, utf8 = text.toUtf8(), settings, endPause] {
+                 if (client->cancelled.load())
+                     return;
+                 const auto toOutput = [&client](const qint16 *samples, qsizetype count) {
+                     return client->output->write(samples, count);
+                 };
+                 synthesize(utf8, settings, endPause, toOutput, client->cancelled, nullptr);
+                 if (client->cancelled.load())
+                     return;
+                 quint64 reached;
+                 {
+                     std::lock_guard lock(client->mutex);
+                     reached = ++client->completed;
+                     if (reached != client->submitted)
+                         return;
+                 }
+                 std::weak_ptr<SpeechClient> weak = client;
+                 client->output->whenPlayed([weak, reached] {
+                     const auto played = weak.lock();
+                     if (!played)
+                         return;
+                     std::lock_guard lock(played->mutex);
+                     if (!played->cancelled.load() && played->submitted == reached)
+                         played->done.store(true);
+                 });
+             }});
+}
+
+void EspeakWorker::cancel(const std::shared_ptr<SpeechClient> &client)
+{
+    client->cancelled.store(true);
+    {
+        std::lock_guard lock(m_mutex);
+        std::erase_if(m_jobs, [&](const Job &job) { return job.client == client; });
+    }
+    client->output->stop();
+}
+
+bool EspeakWorker::render(const QString &path, const QString &text, const SpeechSettings &settings,
+                          const SpeechEngine::Progress &progress)
+{
+    struct Rendering
+    {
+        std::atomic<bool> cancelled{false};
+        std::atomic<qint64> position{0};
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool done = false;
+        bool ok = false;
+    };
+    auto rendering = std::make_shared<Rendering>();
+    const qint64 total = SpeechText::characterCount(text);
+
+    enqueue({nullptr, [this, rendering, path, utf8 = text.toUtf8(), settings] {
+                 bool ok = false;
+                 if (!rendering->cancelled.load()) {
+                     WavWriter writer(path, AudioOutput::SampleRate);
+                     const auto toFile = [&writer](const qint16 *samples, qsizetype count) {
+                         return writer.write(samples, count);
+                     };
+                     ok = writer.open() &&
+                          synthesize(utf8, settings, true, toFile, rendering->cancelled,
+                                     &rendering->position) &&
+                          !rendering->cancelled.load() && writer.commit();
+                 }
+                 {
+                     std::lock_guard lock(rendering->mutex);
+                     rendering->done = true;
+                     rendering->ok = ok;
+                 }
+                 rendering->finished.notify_all();
+             }});
+
+    if (progress && !progress(0, total))
+        rendering->cancelled.store(true);
+    std::unique_lock lock(rendering->mutex);
+    while (!rendering->done) {
+        rendering->finished.wait_for(lock, ProgressInterval);
+        if (rendering->done || !progress || rendering->cancelled.load())
+            continue;
+        lock.unlock();
+        const bool goOn = progress(std::min(rendering->position.load(), total), total);
+        lock.lock();
+        if (!goOn)
+            rendering->cancelled.store(true);
+    }
+    return rendering->ok;
+}

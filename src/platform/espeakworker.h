@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/espeakvoices.h"
+#include "platform/speechengine.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class AudioOutput;
+
+// What one engine shares with the worker and the audio thread.
+struct SpeechClient
+{
+    explicit SpeechClient(std::shared_ptr<AudioOutput> audio)
+        : output(std::move(audio))
+    {}
+
+    const std::shared_ptr<AudioOutput> output;
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> done{true};
+
+    std::mutex mutex;
+    quint64 submitted = 0; // pieces handed to the worker
+    quint64 completed = 0; // pieces synthesised
+};
+
+struct SpeechSettings
+{
+    QString voice; // espeak-ng identifier; never empty
+    int rate = 0;
+};
+
+// espeak-ng is one engine per process and not thread-safe: this one thread
+// makes every call into it. Engines come and go; each is a client whose
+// pieces wait in the worker's queue until their turn.
+class EspeakWorker final
+{
+public:
+    // Null when espeak-ng cannot start with the data in dataPath (a folder
+    // holding espeak-ng-data, or that folder itself; empty: espeak-ng's own).
+    // The first worker to start stays for the life of the process.
+    static std::shared_ptr<EspeakWorker> acquire(const QString &dataPath);
+    ~EspeakWorker();
+    Q_DISABLE_COPY_MOVE(EspeakWorker)
+
+    // The voices that can speak, as found at start-up.
+    const QList<EspeakVoiceInfo> &voices() const { return m_voices; }
+
+    void speak(const std::shared_ptr<SpeechClient> &client, const QString &text,
+               const SpeechSettings &settings, bool endPause);
+    // Drops what the client has queued and silences it, for good.
+    void cancel(const std::shared_ptr<SpeechClient> &client);
+    // Renders into a WAV file; blocks, calling progress on this thread.
+    bool render(const QString &path, const QString &text, const SpeechSettings &settings,
+                const SpeechEngine::Progress &progress);
+
+private:
+    using PcmSink = std::function<bool(const qint16 *samples, qsizetype count)>;
+
+    struct Job
+    {
+        std::shared_ptr<SpeechClient> client; // null for a rendering
+        std::function<void()> run;
+    };
+
+    EspeakWorker() = default;
+    bool start(const QString &dataPath);
+    void run(const QString &dataPath, std::promise<bool> &started);
+    bool initialise(const QString &dataPath);
+    void findVoices();
+    bool applyVoice(const QString &identifier);
+    bool synthesize(const QByteArray &utf8, const SpeechSettings &settings, bool endPause,
+                    const PcmSink &sink, const std::atomic<bool> &cancelled,
+                    std::atomic<qint64> *position);
+    void enqueue(Job job);
+
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Job> m_jobs;
+    bool m_quit = false;
+
+    QList<EspeakVoiceInfo> m_voices;
+    QString m_currentVoice; // worker thread only
+};
