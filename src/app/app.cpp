@@ -2,6 +2,10 @@
 
 #include "mainwindow/windowmain.h"
 #include "platform/espeakspeechengine.h"
+#include "presentation/pictures.h"
+
+#include <QFontDatabase>
+#include <QIcon>
 
 App::App(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -9,8 +13,17 @@ App::App(int &argc, char **argv)
     setApplicationName(QStringLiteral("Merrivox"));
     setOrganizationName(QStringLiteral("Merrivox"));
     setApplicationVersion(QStringLiteral("1.8.0"));
-    setApplicationDisplayName(QStringLiteral("Merrivox"));
     setDesktopFileName(QStringLiteral("merrivox"));
+    setWindowIcon(QIcon(Pictures::Merrivox_Icon_GreenSm()));
+
+    // The captions were laid out for a sans-serif of Arial's widths; wider
+    // desktop fonts would cut "Speaking Speed:" short.
+    const QString family = QStringLiteral("Liberation Sans");
+    if (QFontDatabase::families().contains(family)) {
+        QFont f = font();
+        f.setFamily(family);
+        setFont(f);
+    }
 }
 
 App::~App() = default;

@@ -73,7 +73,7 @@ QListWidget *listBox(QWidget *parent, const QString &name, const QRect &rect, co
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setDragDropMode(QAbstractItemView::NoDragDrop);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setFrameShape(QFrame::StyledPanel);
     list->setCurrentRow(-1);
     setCaptionFont(list, 20, true);

@@ -42,6 +42,7 @@ WindowSplash::WindowSplash(int tickMs, QWidget *parent)
 
     StaticText1 = label(this, QStringLiteral("Merrivox"), {5, 6, 590, 102});
     makeBold(StaticText1, true);
+    StaticText1->setAlignment(Qt::AlignCenter);
     TextSize::set(StaticText1, 60);
 
     Canvas1 = new QLabel(this);
