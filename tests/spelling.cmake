@@ -1,1 +1,20 @@
-# tests of this area
+# Spelling engine, dictionary container, merrivox-dict and the dictionaries.
+function(merrivox_spelling_test name)
+  merrivox_add_test(${name} SOURCES ${name}.cpp ${ARGN}
+    LIBS merrivox_spelling PkgConfig::LIBZIP
+    LABELS spelling)
+endfunction()
+
+merrivox_spelling_test(test_magicspeller_words)
+merrivox_spelling_test(test_magicspeller_suggestions)
+merrivox_spelling_test(test_magicspeller_store)
+merrivox_spelling_test(test_dictcontainer)
+
+merrivox_spelling_test(test_dict_tool)
+target_compile_definitions(test_dict_tool PRIVATE
+  MERRIVOX_DICT_TOOL="$<TARGET_FILE:merrivox-dict>")
+add_dependencies(test_dict_tool merrivox-dict)
+
+merrivox_spelling_test(test_dictionaries)
+target_compile_definitions(test_dictionaries PRIVATE MERRIVOX_DICT_DIR="${PROJECT_BINARY_DIR}/Dict")
+add_dependencies(test_dictionaries merrivox_dictionaries)

@@ -1,0 +1,116 @@
+#include "spelling/dictionarybuilder.h"
+
+#include "spelling/textencoding.h"
+#include "spelling/wordlist.h"
+#include "spelling/wordlistnames.h"
+
+#include <QFile>
+#include <QIODevice>
+#include <QStringDecoder>
+#include <zip.h>
+
+using namespace Qt::StringLiterals;
+
+DictionaryBuilder::DictionaryBuilder(std::shared_ptr<const TextEncoding> encoding,
+                                     bool markEncoding)
+    : m_encoding(std::move(encoding))
+    , m_markEncoding(markEncoding)
+{}
+
+bool DictionaryBuilder::addWord(QStringView word, QString *error)
+{
+    if (word.size() < 2)
+        return true;
+    qsizetype bad = 0;
+    const std::optional<QByteArray> bytes = m_encoding->encode(word, &bad);
+    if (!bytes) {
+        if (error) {
+            *error = u"the word \u201C"_s % word % u"\u201D cannot be written in "_s %
+                     m_encoding->name() % u" (its character \u201C"_s % word.sliced(bad, 1) %
+                     u"\u201D)"_s;
+        }
+        return false;
+    }
+    const QString lower = lowerCased(word);
+    for (const bool end : {false, true}) {
+        const int code = m_encoding->code(end ? lower.back() : lower.front());
+        QByteArray &list = m_lists[size_t(WordListNames::index(word.size(), code, end))];
+        list += *bytes;
+        list += '\n';
+    }
+    ++m_wordCount;
+    return true;
+}
+
+bool DictionaryBuilder::addWordList(QIODevice &device, QString *error)
+{
+    qsizetype lineNumber = 0;
+    while (!device.atEnd()) {
+        QByteArray line = device.readLine();
+        ++lineNumber;
+        if (lineNumber == 1 && line.startsWith("\xEF\xBB\xBF"))
+            line.remove(0, 3);
+        QStringDecoder utf8(QStringConverter::Utf8);
+        const QString text = utf8.decode(line);
+        if (utf8.hasError()) {
+            if (error)
+                *error = u"line %1 is not UTF-8 text"_s.arg(lineNumber);
+            return false;
+        }
+        QString reason;
+        if (!addWord(QStringView(text).trimmed(), &reason)) {
+            if (error)
+                *error = u"line %1: "_s.arg(lineNumber) % reason;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DictionaryBuilder::write(const QString &path, QString *error) const
+{
+    int code = 0;
+    zip *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!archive) {
+        if (error) {
+            zip_error_t e;
+            zip_error_init_with_code(&e, code);
+            *error = QString::fromLocal8Bit(zip_error_strerror(&e));
+            zip_error_fini(&e);
+        }
+        return false;
+    }
+
+    auto addItem = [archive](const QString &name, const QByteArray &content) {
+        zip_source_t *source =
+            zip_source_buffer(archive, content.constData(), zip_uint64_t(content.size()), 0);
+        if (!source)
+            return false;
+        const zip_int64_t index =
+            zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(source);
+            return false;
+        }
+        // A fixed date, so the same words always give the same file.
+        zip_file_set_dostime(archive, zip_uint64_t(index), 0, 0x21, 0);
+        // zlib's usual level: as small as libzip's default of 9 here, and far quicker.
+        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
+        return true;
+    };
+
+    bool ok = true;
+    if (m_markEncoding)
+        ok = addItem(u"encoding="_s + m_encoding->name(), QByteArray());
+    const QStringList names = WordListNames::all();
+    for (qsizetype i = 0; ok && i < names.size(); ++i)
+        ok = addItem(names[i], m_lists[size_t(i)]);
+
+    if (!ok || zip_close(archive) != 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(zip_strerror(archive));
+        zip_discard(archive);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <memory>
+
+class QIODevice;
+class TextEncoding;
+
+// Makes a dictionary file from words: every word of two or more characters
+// goes into its start list and its end list, in the order it was added.
+class DictionaryBuilder final
+{
+public:
+    // markEncoding writes the item "encoding=<name>" first; without it the
+    // dictionary is read as Mac Roman.
+    DictionaryBuilder(std::shared_ptr<const TextEncoding> encoding, bool markEncoding);
+
+    // False, with the reason, when the encoding cannot hold the word.
+    bool addWord(QStringView word, QString *error = nullptr);
+    // A UTF-8 word list, one word per line; blanks around a word are dropped.
+    bool addWordList(QIODevice &device, QString *error = nullptr);
+
+    // Written whole or not at all.
+    bool write(const QString &path, QString *error = nullptr) const;
+
+    qsizetype wordCount() const { return m_wordCount; }
+
+private:
+    std::shared_ptr<const TextEncoding> m_encoding;
+    bool m_markEncoding;
+    std::array<QByteArray, 84> m_lists; // in the order WordListNames::all() gives
+    qsizetype m_wordCount = 0;
+};

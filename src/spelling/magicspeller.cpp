@@ -1,0 +1,133 @@
+#include "spelling/magicspeller.h"
+
+#include "spelling/dictionarycontainer.h"
+#include "spelling/dictionarylists.h"
+#include "spelling/textencoding.h"
+#include "spelling/userdictionary.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Text of Windows 98 and earlier came with CR LF line ends; the application
+// data folder lay inside the WINDOWS folder there. Elsewhere line ends are
+// never CR LF in the checked text, whatever the folder is called.
+bool win98Environment()
+{
+#ifdef Q_OS_WIN
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        .contains(u"WINDOWS"_s, Qt::CaseInsensitive);
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+MagicSpeller::MagicSpeller(SpellingHost host)
+    : m_host(std::move(host))
+    , m_encoding(TextEncoding::macRoman())
+{}
+
+MagicSpeller::~MagicSpeller() = default;
+
+const DictionaryContainer *MagicSpeller::MagicSpellerDB() const
+{
+    return m_db ? &m_db->container() : nullptr;
+}
+
+QString MagicSpeller::MagicSpellerUserDictLoc() const
+{
+    return m_userDict ? m_userDict->path() : QString();
+}
+
+void MagicSpeller::setUserDictLoc(const QString &path)
+{
+    m_userDict = std::make_unique<UserDictionary>(path);
+}
+
+void MagicSpeller::report(const QString &message) const
+{
+    if (m_host.report)
+        m_host.report(message);
+}
+
+void MagicSpeller::MagicSpeller_initialize(const QString &dictionaryFile)
+{
+    m_encoding = TextEncoding::macRoman();
+    const QSize screen = m_host.mainScreenSize ? m_host.mainScreenSize() : QSize(0, 0);
+    m_windowX = int(std::trunc(screen.width() / 2.0 - 183));
+    m_windowY = int(std::trunc(screen.height() / 2.0 - 193));
+    m_db.reset();
+
+    if (auto container = DictionaryContainer::open(dictionaryFile)) {
+        // Only the first marker counts.
+        for (const QString &item : container->itemNames()) {
+            if (item.section(u'=', 0, 0).compare(u"encoding"_s, Qt::CaseInsensitive) != 0)
+                continue;
+            const QString name = item.section(u'=', 1, 1);
+            if (auto encoding = TextEncoding::forName(name)) {
+                m_encoding = std::move(encoding);
+            } else {
+                report(u"The spelling dictionary names a text encoding that is not known here "
+                       "(\u201C%1\u201D); Mac Roman is used instead."_s.arg(name));
+            }
+            break;
+        }
+        m_db = std::make_unique<DictionaryLists>(std::move(container), m_encoding, m_host.report);
+        openUserDictionary(QFileInfo(dictionaryFile).absolutePath());
+    } else {
+        std::unique_ptr<DictionaryContainer> besideProgram;
+        if (!m_host.programFolder.isEmpty()) {
+            besideProgram = DictionaryContainer::open(
+                QDir(m_host.programFolder).filePath(QFileInfo(dictionaryFile).fileName()));
+        }
+        if (besideProgram) {
+            m_db = std::make_unique<DictionaryLists>(std::move(besideProgram), m_encoding,
+                                                     m_host.report);
+            openUserDictionary(m_host.programFolder);
+        } else {
+            report(u"The spelling database could not be opened."_s);
+        }
+    }
+    m_win98Env = win98Environment();
+}
+
+void MagicSpeller::openUserDictionary(const QString &folder)
+{
+    if (!m_userDict) {
+        // Beside the dictionary where the user may write there, else in the
+        // user's own data folder.
+        QString path = QDir(folder).filePath(UserDictionary::fileName);
+        const QFileInfo beside(path);
+        const bool usable = beside.exists() ? beside.isFile() && beside.isWritable()
+                                            : QFileInfo(folder).isWritable();
+        if (!usable && !m_host.userDataFolder.isEmpty())
+            path = QDir(m_host.userDataFolder).filePath(UserDictionary::fileName);
+        auto userDict = std::make_unique<UserDictionary>(path);
+        if (!userDict->ensureExists()) {
+            // Left unset, so that the next check tries again.
+            report(u"The user dictionary could not be created."_s);
+            return;
+        }
+        m_userDict = std::move(userDict);
+    } else if (!m_userDict->ensureExists()) {
+        report(u"The user dictionary could not be created."_s);
+        return;
+    }
+    if (!m_userDict->isReadable())
+        report(u"The user dictionary could not be read."_s);
+}
+
+bool MagicSpeller::appendToUserDictionary(const QString &word)
+{
+    if (m_userDict && m_userDict->append(word, *m_encoding))
+        return true;
+    report(u"The word could not be added to the user dictionary."_s);
+    return false;
+}

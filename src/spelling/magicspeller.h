@@ -1,0 +1,77 @@
+#pragma once
+
+#include "spelling/spellinghost.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class DictionaryContainer;
+class DictionaryLists;
+class TextEncoding;
+class UserDictionary;
+
+// The spell checker: one open dictionary, its encoding, the user dictionary,
+// the word test and the suggestion search. The program keeps one for the whole
+// run (the user dictionary's place and the ignore list last that long); it
+// needs no widgets and reports failures through the host.
+class MagicSpeller final
+{
+public:
+    explicit MagicSpeller(SpellingHost host);
+    ~MagicSpeller();
+    MagicSpeller(const MagicSpeller &) = delete;
+    MagicSpeller &operator=(const MagicSpeller &) = delete;
+
+    // --- The dictionary store ---
+
+    // Opens the dictionary for the next check (falling back to a file of the
+    // same name in the program's folder), reads its encoding and makes sure the
+    // user dictionary exists.
+    void MagicSpeller_initialize(const QString &dictionaryFile);
+
+    // The open dictionary, or null.
+    const DictionaryContainer *MagicSpellerDB() const;
+    const TextEncoding &gDictEncoding() const { return *m_encoding; }
+    // Empty until an initialisation of this run has set it.
+    QString MagicSpellerUserDictLoc() const;
+    // Chooses the user dictionary before the first initialisation does.
+    void setUserDictLoc(const QString &path);
+    int windowX() const { return m_windowX; }
+    int windowY() const { return m_windowY; }
+    bool gWin98Env() const { return m_win98Env; }
+    void setWin98Env(bool on) { m_win98Env = on; }
+
+    // Appends the word to the user dictionary; false (and a message) when it
+    // cannot be written.
+    bool appendToUserDictionary(const QString &word);
+
+    // --- Word checking and suggestions ---
+
+    QString stripNonWordChars(const QString &text) const;
+    bool wordSpelledWrong(const QString &word, bool wantSuggestions);
+    bool ignoringWord(const QString &word) const;
+    void getSuggestions(const QString &word);
+    void getSuggestionsSearchCriteria(const QString &word, const QString &listName);
+    static qint64 EditDistance(QStringView a, QStringView b);
+    bool MagicSpeller_isUppercase(const QString &c) const;
+
+    // Shared with the spell-check dialog, which sets the maximum, reads the
+    // suggestions and adds to the ignore list.
+    QStringList initialSuggestions; // "<score>\t<word>", in the order found
+    QStringList MagicSpeller_wordSuggestions;
+    qint64 MagicSpeller_maxSuggestions = 0;
+    QStringList ignoreList;
+
+private:
+    void openUserDictionary(const QString &folder);
+    void report(const QString &message) const;
+
+    SpellingHost m_host;
+    std::shared_ptr<const TextEncoding> m_encoding;
+    std::unique_ptr<DictionaryLists> m_db;
+    std::unique_ptr<UserDictionary> m_userDict;
+    int m_windowX = 0;
+    int m_windowY = 0;
+    bool m_win98Env = false;
+};

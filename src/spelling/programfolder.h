@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// "The program's folder", where Dict/, the manual and the pictures live: the
+// executable's own folder in a build tree, <prefix>/share/merrivox when
+// installed as <prefix>/bin/merrivox. Needs the application object.
+QString programFolder();
+// The same for an executable in that folder.
+QString programFolderOf(const QString &executableFolder);
+
+// The user's own data folder for Merrivox (~/.local/share/Merrivox on Linux),
+// for the user dictionary when the dictionaries' folder is read-only.
+QString userDataFolder();

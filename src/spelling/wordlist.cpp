@@ -1,0 +1,100 @@
+#include "spelling/wordlist.h"
+
+#include <QHash>
+
+QString lowerCased(QStringView text)
+{
+    QString out = text.toString();
+    lowerCaseInPlace(out);
+    return out;
+}
+
+void lowerCaseInPlace(QString &out)
+{
+    char16_t *p = reinterpret_cast<char16_t *>(out.data());
+    const qsizetype n = out.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c < 0x80) {
+            if (c >= u'A' && c <= u'Z')
+                p[i] = c + 32;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+            const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(c, p[i + 1]));
+            if (QChar::requiresSurrogates(lower)) {
+                p[i] = QChar::highSurrogate(lower);
+                p[i + 1] = QChar::lowSurrogate(lower);
+            }
+            ++i;
+        } else {
+            const char32_t lower = QChar::toLower(char32_t(c));
+            if (lower <= 0xFFFF)
+                p[i] = char16_t(lower);
+        }
+    }
+}
+
+WordList::WordList(QString text)
+    : m_text(std::move(text))
+    , m_lowered(lowerCased(m_text))
+{
+    const auto *p = reinterpret_cast<const char16_t *>(m_text.utf16());
+    const qsizetype n = m_text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && p[i] != u'\n' && p[i] != u'\r')
+            continue;
+        if (i > start)
+            m_lines.push_back({quint32(start), quint32(i - start)});
+        if (i + 1 < n && p[i] == u'\r' && p[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+}
+
+void WordList::buildTable() const
+{
+    size_t capacity = 16;
+    while (capacity < m_lines.size() * 2)
+        capacity *= 2;
+    m_slots.assign(capacity, 0);
+    const size_t mask = capacity - 1;
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        const QStringView word = loweredLine(qsizetype(i));
+        size_t slot = qHash(word) & mask;
+        while (m_slots[slot] != 0) {
+            if (loweredLine(m_slots[slot] - 1) == word)
+                break; // the first copy is enough to find it
+            slot = (slot + 1) & mask;
+        }
+        if (m_slots[slot] == 0)
+            m_slots[slot] = quint32(i + 1);
+    }
+}
+
+QStringView WordList::line(qsizetype i) const
+{
+    const Line &l = m_lines[size_t(i)];
+    return QStringView(m_text).sliced(l.offset, l.length);
+}
+
+QStringView WordList::loweredLine(qsizetype i) const
+{
+    const Line &l = m_lines[size_t(i)];
+    return QStringView(m_lowered).sliced(l.offset, l.length);
+}
+
+bool WordList::containsLowered(QStringView loweredWord) const
+{
+    if (m_lines.empty())
+        return false;
+    if (m_slots.empty())
+        buildTable();
+    const size_t mask = m_slots.size() - 1;
+    size_t slot = qHash(loweredWord) & mask;
+    while (m_slots[slot] != 0) {
+        if (loweredLine(m_slots[slot] - 1) == loweredWord)
+            return true;
+        slot = (slot + 1) & mask;
+    }
+    return false;
+}

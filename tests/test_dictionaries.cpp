@@ -1,0 +1,118 @@
+#include "spelling/dictfixture.h"
+#include "spelling/magicspeller.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace DictFixture;
+
+// The seven dictionaries the build makes.
+class TestDictionaries : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void words_data();
+    void words();
+    void commonMisspellingsFirst_data();
+    void commonMisspellingsFirst();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+QString dictionary(const QString &name)
+{
+    return QStringLiteral(MERRIVOX_DICT_DIR) + u"/MagicSpeller "_s + name + u" dict"_s;
+}
+
+} // namespace
+
+void TestDictionaries::words_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QStringList>("correct");
+    QTest::addColumn<QStringList>("misspelled");
+
+    QTest::newRow("US English") << u"SCOWL-6 base"_s << u"macintosh"_s
+                                << QStringList{u"the"_s,   u"children"_s, u"color"_s,
+                                               u"don't"_s, u"Because"_s,  u"Monday"_s}
+                                << QStringList{u"colour"_s, u"teh"_s, u"becuase"_s, u"freind"_s};
+    QTest::newRow("British English")
+        << u"SCOWL-6 British"_s << u"macintosh"_s
+        << QStringList{u"colour"_s, u"organise"_s, u"children"_s, u"the"_s}
+        << QStringList{u"color"_s, u"recieve"_s};
+    QTest::newRow("French") << u"French"_s << u"macintosh"_s
+                            << QStringList{u"maison"_s,  u"été"_s,  u"aujourd'hui"_s,
+                                           u"enfants"_s, u"Être"_s, u"Noël"_s}
+                            << QStringList{u"mayson"_s, u"bonjourr"_s};
+    QTest::newRow("German") << u"German"_s << u"macintosh"_s
+                            << QStringList{u"Straße"_s, u"Haus"_s,   u"Kinder"_s,
+                                           u"schön"_s,  u"größer"_s, u"MÄDCHEN"_s}
+                            << QStringList{u"Kindr"_s, u"Hauss"_s};
+    QTest::newRow("Italian") << u"Italian"_s << u"macintosh"_s
+                             << QStringList{u"casa"_s, u"perché"_s, u"bambini"_s, u"città"_s,
+                                            u"essere"_s}
+                             << QStringList{u"bambinni"_s, u"perche"_s};
+    QTest::newRow("Spanish") << u"Spanish"_s << u"macintosh"_s
+                             << QStringList{u"casas"_s, u"tengo"_s,    u"está"_s,   u"niños"_s,
+                                            u"años"_s,  u"hablamos"_s, u"pequeño"_s}
+                             << QStringList{u"cassa"_s, u"tengoo"_s};
+    QTest::newRow("Icelandic") << u"Icelandic"_s << u"ISO-8859-1"_s
+                               << QStringList{u"það"_s,   u"maður"_s, u"þú"_s,   u"borð"_s,
+                                              u"Góður"_s, u"ýmis"_s,  u"bækur"_s}
+                               << QStringList{u"þad"_s, u"madur"_s, u"húsid"_s};
+}
+
+void TestDictionaries::words()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, encoding);
+    QFETCH(QStringList, correct);
+    QFETCH(QStringList, misspelled);
+
+    Speller s;
+    s->setUserDictLoc(m_dir.filePath(u"user dict"_s));
+    s->MagicSpeller_initialize(dictionary(file));
+    QVERIFY2(s->MagicSpellerDB(), qPrintable(s.messages.join(u' ')));
+    QCOMPARE(s->gDictEncoding().name(), encoding);
+    for (const QString &word : correct)
+        QVERIFY2(!s->wordSpelledWrong(word, false), qPrintable(word));
+    for (const QString &word : misspelled)
+        QVERIFY2(s->wordSpelledWrong(word, false), qPrintable(word));
+    QVERIFY(s.messages.isEmpty());
+}
+
+void TestDictionaries::commonMisspellingsFirst_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("first");
+
+    QTest::newRow("freind") << u"SCOWL-6 base"_s << u"freind"_s << u"friend"_s;
+    QTest::newRow("becuase") << u"SCOWL-6 base"_s << u"becuase"_s << u"because"_s;
+    QTest::newRow("Colur") << u"SCOWL-6 British"_s << u"Colur"_s << u"Colour"_s;
+    QTest::newRow("neighbur") << u"SCOWL-6 British"_s << u"neighbur"_s << u"neighbour"_s;
+    QTest::newRow("niñoss") << u"Spanish"_s << u"niñoss"_s << u"niños"_s;
+}
+
+void TestDictionaries::commonMisspellingsFirst()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, word);
+    QFETCH(QString, first);
+
+    Speller s;
+    s->setUserDictLoc(m_dir.filePath(u"user dict"_s));
+    s->MagicSpeller_initialize(dictionary(file));
+    s->MagicSpeller_maxSuggestions = 7;
+    QVERIFY(s->wordSpelledWrong(word, true));
+    QCOMPARE(s->MagicSpeller_wordSuggestions.value(0), first);
+}
+
+QTEST_GUILESS_MAIN(TestDictionaries)
+#include "test_dictionaries.moc"

@@ -1,0 +1,322 @@
+#include "spelling/dictfixture.h"
+#include "spelling/dictionarycontainer.h"
+#include "spelling/magicspeller.h"
+#include "spelling/programfolder.h"
+#include "spelling/textencoding.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace DictFixture;
+
+using Items = QList<std::pair<QString, QByteArray>>;
+Q_DECLARE_METATYPE(Items)
+
+class TestMagicSpellerStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void encodingMarker_data();
+    void encodingMarker();
+    void dialogPosition_data();
+    void dialogPosition();
+    void programFolderInBuildAndInstalledTrees();
+    void fallsBackToTheProgramFolder();
+    void dictionaryThatCannotBeOpened_data();
+    void dictionaryThatCannotBeOpened();
+    void damagedListIsReportedOnce();
+    void userDictionaryIsChosenOncePerRun();
+    void userDictionaryWhereTheUserCanWrite();
+    void wordAddedInFrenchIsAcceptedInEnglish();
+    void appendingKeepsEveryLine_data();
+    void appendingKeepsEveryLine();
+    void changesToTheUserDictionaryAreSeen();
+};
+
+void TestMagicSpellerStore::encodingMarker_data()
+{
+    QTest::addColumn<Items>("items");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<bool>("warned");
+
+    const std::pair<QString, QByteArray> list{u"letters_3_p_z_start"_s, "\xFE\xF3r\n"};
+    QTest::newRow("no marker") << Items{list} << u"macintosh"_s << false;
+    QTest::newRow("macintosh") << Items{{u"encoding=macintosh"_s, {}}, list} << u"macintosh"_s
+                               << false;
+    QTest::newRow("Latin-1") << Items{{u"encoding=ISO-8859-1"_s, {}}, list} << u"ISO-8859-1"_s
+                             << false;
+    QTest::newRow("any letter case")
+        << Items{{u"ENCODING=utf-8"_s, {}}, list} << u"UTF-8"_s << false;
+    QTest::newRow("only the first marker counts")
+        << Items{list, {u"encoding=windows-1252"_s, {}}, {u"encoding=UTF-8"_s, {}}}
+        << u"windows-1252"_s << false;
+    QTest::newRow("up to a second =")
+        << Items{{u"encoding=ISO-8859-1=old"_s, {}}, list} << u"ISO-8859-1"_s << false;
+    QTest::newRow("unknown encoding")
+        << Items{{u"encoding=klingon"_s, {}}, {u"encoding=UTF-8"_s, {}}, list} << u"macintosh"_s
+        << true;
+}
+
+void TestMagicSpellerStore::encodingMarker()
+{
+    QFETCH(Items, items);
+    QFETCH(QString, encoding);
+    QFETCH(bool, warned);
+
+    QTemporaryDir dir;
+    const QString dict = makeZip(dir.filePath(u"Dict/words"_s), items);
+    Speller s;
+    s->MagicSpeller_initialize(dict);
+    QVERIFY(s->MagicSpellerDB());
+    QCOMPARE(s->gDictEncoding().name(), encoding);
+    QCOMPARE(s.messages.size(), warned ? 1 : 0);
+    // The list's bytes spell "þór" in Latin-1 and Windows-1252, "˛Ûr" in Mac Roman.
+    const bool thorIsAWord = encoding == u"ISO-8859-1"_s || encoding == u"windows-1252"_s;
+    QCOMPARE(s->wordSpelledWrong(u"þór"_s, false), !thorIsAWord);
+    QCOMPARE(s->wordSpelledWrong(u"˛ûr"_s, false), encoding != u"macintosh"_s);
+}
+
+void TestMagicSpellerStore::dialogPosition_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+
+    QTest::newRow("1920 × 1080") << QSize(1920, 1080) << 777 << 347;
+    QTest::newRow("odd sizes") << QSize(1023, 767) << 328 << 190;
+    QTest::newRow("toward zero") << QSize(301, 301) << -32 << -42;
+}
+
+void TestMagicSpellerStore::dialogPosition()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, x);
+    QFETCH(int, y);
+
+    QTemporaryDir dir;
+    Speller s({}, {}, screen);
+    s->MagicSpeller_initialize(makeDictionary(dir.filePath(u"words"_s), {u"cat"_s}));
+    QCOMPARE(s->windowX(), x);
+    QCOMPARE(s->windowY(), y);
+    QVERIFY(!s->gWin98Env());
+}
+
+void TestMagicSpellerStore::programFolderInBuildAndInstalledTrees()
+{
+    QTemporaryDir prefix;
+    QVERIFY(QDir().mkpath(prefix.filePath(u"bin"_s)));
+    QCOMPARE(programFolderOf(prefix.filePath(u"bin"_s)), prefix.filePath(u"bin"_s));
+    QVERIFY(QDir().mkpath(prefix.filePath(u"share/merrivox/Dict"_s)));
+    QCOMPARE(programFolderOf(prefix.filePath(u"bin"_s)), prefix.filePath(u"share/merrivox"_s));
+    QCOMPARE(programFolder(), QCoreApplication::applicationDirPath());
+}
+
+void TestMagicSpellerStore::fallsBackToTheProgramFolder()
+{
+    QTemporaryDir program;
+    // Beside the program, not in Dict: used, but read as Mac Roman.
+    makeZip(program.filePath(u"words"_s),
+            {{u"encoding=ISO-8859-1"_s, {}}, {u"letters_4_a_e_start"_s, "caf\x8E\n"}});
+    Speller s(program.path());
+    s->MagicSpeller_initialize(program.filePath(u"Dict/words"_s));
+    QVERIFY(s->MagicSpellerDB());
+    QVERIFY(s.messages.isEmpty());
+    QCOMPARE(s->gDictEncoding().name(), u"macintosh"_s);
+    QVERIFY(!s->wordSpelledWrong(u"café"_s, false));
+    QCOMPARE(s->MagicSpellerUserDictLoc(), program.filePath(u"MagicSpeller user dict"_s));
+    QVERIFY(QFileInfo::exists(s->MagicSpellerUserDictLoc()));
+}
+
+void TestMagicSpellerStore::dictionaryThatCannotBeOpened_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("exists");
+
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("empty file") << QByteArray() << true;
+    QTest::newRow("not a ZIP") << QByteArray("cat\ndog\n") << true;
+    QTest::newRow("truncated ZIP") << QByteArray("PK\x03\x04\x14\x00\x00\x00") << true;
+}
+
+void TestMagicSpellerStore::dictionaryThatCannotBeOpened()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, exists);
+
+    QTemporaryDir program;
+    const QString dict = program.filePath(u"Dict/words"_s);
+    if (exists)
+        writeFile(dict, content);
+    Speller s(program.path());
+    s->MagicSpeller_initialize(dict);
+    QVERIFY(!s->MagicSpellerDB());
+    QCOMPARE(s.messages, QStringList{u"The spelling database could not be opened."_s});
+    QVERIFY(s->MagicSpellerUserDictLoc().isEmpty());
+}
+
+void TestMagicSpellerStore::damagedListIsReportedOnce()
+{
+    QTemporaryDir dir;
+    QStringList words;
+    for (int i = 0; i < 2000; ++i)
+        words.append(u"cat"_s + QString::number(i * 7919, 36));
+    const QString dict = makeDictionary(dir.filePath(u"words"_s), words);
+    QByteArray bytes = readFile(dict);
+    // Spoil the compressed words in the middle of the file.
+    for (qsizetype i = bytes.size() / 3; i < bytes.size() / 3 + 64; ++i)
+        bytes[i] = char(bytes[i] ^ 0x5A);
+    writeFile(dict, bytes);
+
+    Speller s;
+    s->MagicSpeller_initialize(dict);
+    QVERIFY(s->MagicSpellerDB());
+    s->MagicSpeller_maxSuggestions = 7;
+    for (const QString &word : std::as_const(words))
+        s->wordSpelledWrong(word, true);
+    QCOMPARE(s.messages.size(), 1);
+    QVERIFY(s.messages.front().contains(u"damaged"_s));
+}
+
+void TestMagicSpellerStore::userDictionaryIsChosenOncePerRun()
+{
+    QTemporaryDir dir;
+    const QString french = makeDictionary(dir.filePath(u"Dict/French"_s), {u"chat"_s});
+    const QString elsewhere = makeDictionary(dir.filePath(u"Other/US"_s), {u"cat"_s});
+    const QString userDict = dir.filePath(u"Dict/MagicSpeller user dict"_s);
+
+    Speller s;
+    QVERIFY(s->MagicSpellerUserDictLoc().isEmpty());
+    s->MagicSpeller_initialize(french);
+    QCOMPARE(s->MagicSpellerUserDictLoc(), userDict);
+    QCOMPARE(readFile(userDict), QByteArray());
+
+    s->MagicSpeller_initialize(elsewhere);
+    QCOMPARE(s->MagicSpellerUserDictLoc(), userDict);
+    QVERIFY(!QFileInfo::exists(dir.filePath(u"Other/MagicSpeller user dict"_s)));
+
+    // Created again when it went missing, in the same place.
+    QVERIFY(QFile::remove(userDict));
+    s->MagicSpeller_initialize(elsewhere);
+    QVERIFY(QFileInfo::exists(userDict));
+    QVERIFY(s.messages.isEmpty());
+
+    // A new run chooses again.
+    Speller next;
+    next->MagicSpeller_initialize(elsewhere);
+    QCOMPARE(next->MagicSpellerUserDictLoc(), dir.filePath(u"Other/MagicSpeller user dict"_s));
+}
+
+void TestMagicSpellerStore::userDictionaryWhereTheUserCanWrite()
+{
+    QTemporaryDir dir;
+    const QString dict = makeDictionary(dir.filePath(u"Dict/US"_s), {u"cat"_s});
+    // Something that is no file stands where the user dictionary would go.
+    QVERIFY(QDir().mkpath(dir.filePath(u"Dict/MagicSpeller user dict"_s)));
+
+    Speller s({}, dir.filePath(u"home/Merrivox"_s));
+    s->MagicSpeller_initialize(dict);
+    QCOMPARE(s->MagicSpellerUserDictLoc(), dir.filePath(u"home/Merrivox/MagicSpeller user dict"_s));
+    QVERIFY(s->appendToUserDictionary(u"Oslo"_s));
+    QVERIFY(!s->wordSpelledWrong(u"oslo"_s, false));
+
+    // With nowhere to go, the check still runs and says why words cannot be added.
+    Speller nowhere;
+    nowhere->MagicSpeller_initialize(dict);
+    QCOMPARE(nowhere.messages, QStringList{u"The user dictionary could not be created."_s});
+    QVERIFY(!nowhere->wordSpelledWrong(u"cat"_s, false));
+    QVERIFY(!nowhere->appendToUserDictionary(u"Oslo"_s));
+}
+
+void TestMagicSpellerStore::wordAddedInFrenchIsAcceptedInEnglish()
+{
+    QTemporaryDir dir;
+    const QString french = makeDictionary(dir.filePath(u"Dict/French"_s), {u"chat"_s});
+    const QString english = makeDictionary(dir.filePath(u"Dict/US"_s), {u"cat"_s});
+    Speller s;
+    s->MagicSpeller_initialize(french);
+    QVERIFY(s->wordSpelledWrong(u"baguette"_s, false));
+    QVERIFY(s->appendToUserDictionary(u"baguette"_s));
+    s->MagicSpeller_initialize(english);
+    QVERIFY(!s->wordSpelledWrong(u"Baguette"_s, false));
+    QCOMPARE(readFile(dir.filePath(u"Dict/MagicSpeller user dict"_s)), QByteArray("baguette\n"));
+}
+
+void TestMagicSpellerStore::appendingKeepsEveryLine_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("to an empty file") << QByteArray() << u"Oslo"_s << QByteArray("Oslo\n");
+    QTest::newRow("after a whole line")
+        << QByteArray("Oslo\n") << u"café"_s << QByteArray("Oslo\ncaf\x8E\n");
+    QTest::newRow("after a line without its end")
+        << QByteArray("Oslo") << u"Bergen"_s << QByteArray("Oslo\nBergen\n");
+    QTest::newRow("after CR LF") << QByteArray("Oslo\r\n") << u"Bergen"_s
+                                 << QByteArray("Oslo\r\nBergen\n");
+    QTest::newRow("a line break inside")
+        << QByteArray("Oslo\n") << u"two\nwords"_s << QByteArray("Oslo\n");
+    QTest::newRow("NUL inside") << QByteArray("Oslo\n") << u"a\0b"_s << QByteArray("Oslo\n");
+    QTest::newRow("not in Mac Roman") << QByteArray("Oslo\n") << u"Þór"_s << QByteArray("Oslo\n");
+}
+
+void TestMagicSpellerStore::appendingKeepsEveryLine()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, word);
+    QFETCH(QByteArray, after);
+
+    QTemporaryDir dir;
+    const QString dict = makeDictionary(dir.filePath(u"words"_s), {u"cat"_s});
+    const QString userDict = dir.filePath(u"MagicSpeller user dict"_s);
+    writeFile(userDict, before);
+    Speller s;
+    s->MagicSpeller_initialize(dict);
+    const bool added = s->appendToUserDictionary(word);
+    QCOMPARE(added, before != after);
+    QCOMPARE(s.messages.size(), added ? 0 : 1);
+    QCOMPARE(readFile(userDict), after);
+    if (added)
+        QVERIFY(!s->wordSpelledWrong(word.toUpper(), false));
+}
+
+void TestMagicSpellerStore::changesToTheUserDictionaryAreSeen()
+{
+    QTemporaryDir dir;
+    const QString dict = makeDictionary(dir.filePath(u"words"_s), {u"cat"_s});
+    const QString userDict = dir.filePath(u"MagicSpeller user dict"_s);
+    writeFile(userDict, "Oslo\n");
+    Speller s;
+    s->MagicSpeller_initialize(dict);
+    QVERIFY(!s->wordSpelledWrong(u"oslo"_s, false));
+
+    // Same size, same moment: only the content tells.
+    writeFile(userDict, "Rome\n");
+    QVERIFY(s->wordSpelledWrong(u"oslo"_s, false));
+    QVERIFY(!s->wordSpelledWrong(u"rome"_s, false));
+
+    // An old file changed later, keeping its size and time.
+    const QDateTime old = QDateTime::currentDateTime().addDays(-1);
+    {
+        QFile f(userDict);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(!s->wordSpelledWrong(u"rome"_s, false));
+    writeFile(userDict, "Roma\n");
+    {
+        QFile f(userDict);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(old.addSecs(1), QFileDevice::FileModificationTime));
+    }
+    QVERIFY(s->wordSpelledWrong(u"rome"_s, false));
+    QVERIFY(!s->wordSpelledWrong(u"roma"_s, false));
+
+    QVERIFY(QFile::remove(userDict));
+    QVERIFY(s->wordSpelledWrong(u"roma"_s, false));
+}
+
+QTEST_GUILESS_MAIN(TestMagicSpellerStore)
+#include "test_magicspeller_store.moc"

@@ -1,0 +1,259 @@
+#include "commands.h"
+
+#include "spelling/dictionarybuilder.h"
+#include "spelling/dictionarycontainer.h"
+#include "spelling/magicspeller.h"
+#include "spelling/programfolder.h"
+#include "spelling/textencoding.h"
+
+#include <QFile>
+#include <QMap>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace DictCommands {
+namespace {
+
+const char usage[] = "usage:\n"
+                     "  merrivox-dict build [--encoding NAME] WORDLIST OUT\n"
+                     "      make a dictionary from a UTF-8 word list, one word per line\n"
+                     "      (Mac Roman unless NAME, an internet encoding name, says otherwise)\n"
+                     "  merrivox-dict items DICT\n"
+                     "      list the dictionary's items in order\n"
+                     "  merrivox-dict check [--user-dict FILE] DICT [WORD...]\n"
+                     "      WORD<TAB>ok or WORD<TAB>misspelled for each word\n"
+                     "  merrivox-dict suggest [--user-dict FILE] DICT [WORD...]\n"
+                     "      each word followed by up to 7 suggestions, TAB-separated\n"
+                     "Without words, check and suggest read one word per line of standard input.\n"
+                     "--user-dict names the user dictionary to use instead of the one beside DICT\n"
+                     "(created when missing).\n";
+
+void printError(const QString &message)
+{
+    std::fprintf(stderr, "merrivox-dict: %s\n", message.toLocal8Bit().constData());
+}
+
+int usageError(const QString &message)
+{
+    printError(message);
+    printUsage();
+    return badUsage;
+}
+
+struct Arguments
+{
+    QMap<QString, QString> options;
+    QStringList positional;
+};
+
+// Options ("--name VALUE" or "--name=VALUE") come first; "--" or the first
+// other argument ends them, so a word may begin with "--".
+std::optional<Arguments> parse(const QStringList &args, const QStringList &known, int *status)
+{
+    Arguments parsed;
+    qsizetype i = 0;
+    for (; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        if (arg == u"--"_s) {
+            ++i;
+            break;
+        }
+        if (!arg.startsWith(u"--"_s))
+            break;
+        const QString name = arg.section(u'=', 0, 0).mid(2);
+        if (!known.contains(name)) {
+            *status = usageError(u"unknown option \u201C%1\u201D"_s.arg(arg));
+            return std::nullopt;
+        }
+        if (arg.contains(u'=')) {
+            parsed.options[name] = arg.section(u'=', 1);
+        } else if (i + 1 < args.size()) {
+            parsed.options[name] = args[++i];
+        } else {
+            *status = usageError(u"the option --%1 needs a value"_s.arg(name));
+            return std::nullopt;
+        }
+    }
+    parsed.positional = args.mid(i);
+    return parsed;
+}
+
+class Output
+{
+public:
+    Output() { std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16); }
+    void line(const QString &text)
+    {
+        const QByteArray bytes = text.toUtf8();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        std::fputc('\n', stdout);
+    }
+    bool finish() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
+};
+
+// Calls f for each word: those given, else each line of standard input.
+template<typename F> void forEachWord(const QStringList &words, F f)
+{
+    if (!words.isEmpty()) {
+        for (const QString &word : words)
+            f(word);
+        return;
+    }
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return;
+    while (true) {
+        // A blank line still holds its line end; nothing at all is the end.
+        QByteArray line = in.readLine();
+        if (line.isEmpty())
+            break;
+        if (line.endsWith('\n'))
+            line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        f(QString::fromUtf8(line));
+    }
+}
+
+// The spelling engine with the dictionary opened as the program opens it;
+// null when that failed (the reason has been printed).
+std::unique_ptr<MagicSpeller> openSpeller(const Arguments &parsed, int *status)
+{
+    if (parsed.positional.isEmpty()) {
+        *status = usageError(u"no dictionary given"_s);
+        return nullptr;
+    }
+    const QString dict = parsed.positional.front();
+    QString reason;
+    if (!DictionaryContainer::open(dict, &reason)) {
+        printError(dict % u": "_s % reason);
+        *status = failed;
+        return nullptr;
+    }
+
+    auto problems = std::make_shared<int>(0);
+    SpellingHost host;
+    host.report = [problems](const QString &message) {
+        printError(message);
+        ++*problems;
+    };
+    host.userDataFolder = userDataFolder();
+    auto speller = std::make_unique<MagicSpeller>(host);
+    if (parsed.options.contains(u"user-dict"_s))
+        speller->setUserDictLoc(parsed.options.value(u"user-dict"_s));
+    speller->MagicSpeller_initialize(dict);
+    if (*problems > 0 || !speller->MagicSpellerDB()) {
+        *status = failed;
+        return nullptr;
+    }
+    speller->MagicSpeller_maxSuggestions = 7;
+    return speller;
+}
+
+} // namespace
+
+void printUsage(bool toStandardOutput)
+{
+    std::fputs(usage, toStandardOutput ? stdout : stderr);
+}
+
+int build(const QStringList &args)
+{
+    int status = ok;
+    const auto parsed = parse(args, {u"encoding"_s}, &status);
+    if (!parsed)
+        return status;
+    if (parsed->positional.size() != 2)
+        return usageError(u"build needs a word list and an output file"_s);
+    const QString wordList = parsed->positional[0];
+    const QString out = parsed->positional[1];
+
+    std::shared_ptr<const TextEncoding> encoding = TextEncoding::macRoman();
+    const bool marked = parsed->options.contains(u"encoding"_s);
+    if (marked) {
+        const QString name = parsed->options.value(u"encoding"_s);
+        encoding = TextEncoding::forName(name);
+        if (!encoding) {
+            printError(u"unknown encoding \u201C%1\u201D"_s.arg(name));
+            return failed;
+        }
+    }
+
+    QFile in(wordList);
+    if (!in.open(QIODevice::ReadOnly)) {
+        printError(wordList % u": "_s % in.errorString());
+        return failed;
+    }
+    DictionaryBuilder builder(encoding, marked);
+    QString reason;
+    if (!builder.addWordList(in, &reason)) {
+        printError(wordList % u": "_s % reason);
+        return failed;
+    }
+    if (!builder.write(out, &reason)) {
+        printError(out % u": "_s % reason);
+        return failed;
+    }
+    return ok;
+}
+
+int items(const QStringList &args)
+{
+    if (args.size() != 1)
+        return usageError(u"items needs one dictionary"_s);
+    QString reason;
+    const auto container = DictionaryContainer::open(args.front(), &reason);
+    if (!container) {
+        printError(args.front() % u": "_s % reason);
+        return failed;
+    }
+    Output output;
+    for (const QString &name : container->itemNames())
+        output.line(name);
+    return output.finish() ? ok : failed;
+}
+
+int check(const QStringList &args)
+{
+    int status = ok;
+    const auto parsed = parse(args, {u"user-dict"_s}, &status);
+    if (!parsed)
+        return status;
+    const auto speller = openSpeller(*parsed, &status);
+    if (!speller)
+        return status;
+    Output output;
+    const QStringList words = parsed->positional.mid(1);
+    forEachWord(words, [&](const QString &word) {
+        const bool wrong = speller->wordSpelledWrong(word, false);
+        output.line(word % (wrong ? u"\tmisspelled"_s : u"\tok"_s));
+    });
+    return output.finish() ? ok : failed;
+}
+
+int suggest(const QStringList &args)
+{
+    int status = ok;
+    const auto parsed = parse(args, {u"user-dict"_s}, &status);
+    if (!parsed)
+        return status;
+    const auto speller = openSpeller(*parsed, &status);
+    if (!speller)
+        return status;
+    Output output;
+    const QStringList words = parsed->positional.mid(1);
+    forEachWord(words, [&](const QString &word) {
+        speller->MagicSpeller_wordSuggestions.clear();
+        speller->getSuggestions(word);
+        QString line = word;
+        for (const QString &suggestion : std::as_const(speller->MagicSpeller_wordSuggestions))
+            line += u'\t' + suggestion;
+        output.line(line);
+    });
+    return output.finish() ? ok : failed;
+}
+
+} // namespace DictCommands

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+
+// The commands of merrivox-dict; each returns the process's exit status.
+namespace DictCommands {
+
+constexpr int ok = 0;
+constexpr int failed = 1;
+constexpr int badUsage = 2;
+
+int build(const QStringList &args);
+int items(const QStringList &args);
+int check(const QStringList &args);
+int suggest(const QStringList &args);
+
+void printUsage(bool toStandardOutput = false);
+
+} // namespace DictCommands
