@@ -216,7 +216,9 @@ int items(const QStringList &args)
     return output.finish() ? ok : failed;
 }
 
-int check(const QStringList &args)
+// check and suggest: open the speller the arguments name, then write one
+// answer line for each word given or read.
+template<typename Answer> int answerEachWord(const QStringList &args, Answer answer)
 {
     int status = ok;
     const auto parsed = parse(args, {u"user-dict"_s}, &status);
@@ -226,34 +228,29 @@ int check(const QStringList &args)
     if (!speller)
         return status;
     Output output;
-    const QStringList words = parsed->positional.mid(1);
-    forEachWord(words, [&](const QString &word) {
-        const bool wrong = speller->wordSpelledWrong(word, false);
-        output.line(word % (wrong ? u"\tmisspelled"_s : u"\tok"_s));
-    });
+    forEachWord(parsed->positional.mid(1),
+                [&](const QString &word) { output.line(answer(*speller, word)); });
     return output.finish() ? ok : failed;
+}
+
+int check(const QStringList &args)
+{
+    return answerEachWord(args, [](MagicSpeller &speller, const QString &word) {
+        const bool wrong = speller.wordSpelledWrong(word, false);
+        return QString(word % (wrong ? u"\tmisspelled"_s : u"\tok"_s));
+    });
 }
 
 int suggest(const QStringList &args)
 {
-    int status = ok;
-    const auto parsed = parse(args, {u"user-dict"_s}, &status);
-    if (!parsed)
-        return status;
-    const auto speller = openSpeller(*parsed, &status);
-    if (!speller)
-        return status;
-    Output output;
-    const QStringList words = parsed->positional.mid(1);
-    forEachWord(words, [&](const QString &word) {
-        speller->MagicSpeller_wordSuggestions.clear();
-        speller->getSuggestions(word);
+    return answerEachWord(args, [](MagicSpeller &speller, const QString &word) {
+        speller.MagicSpeller_wordSuggestions.clear();
+        speller.getSuggestions(word);
         QString line = word;
-        for (const QString &suggestion : std::as_const(speller->MagicSpeller_wordSuggestions))
+        for (const QString &suggestion : std::as_const(speller.MagicSpeller_wordSuggestions))
             line += u'\t' + suggestion;
-        output.line(line);
+        return line;
     });
-    return output.finish() ? ok : failed;
 }
 
 } // namespace DictCommands
