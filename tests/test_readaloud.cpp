@@ -271,13 +271,14 @@ void TestReadAloud::switchingModeDuringARead()
 
 void TestReadAloud::unusualTextReadsWithoutHanging()
 {
+    // Any characters at all, and a megabyte without a space.
     const QString text = QString(QChar(0)) + u"a\u001Ab\u00FFc \U0001F600 \u05E9\u05DC\u05D5\u05DD. "_s
-                         + QString(20000, u'x');
+                         + QString(1'000'000, u'x');
     Reading r(text, Word);
     r.h.window.ReadFromStart();
     QVERIFY(r.readToEnd());
     QCOMPARE(r.h.log->spoken.join(QString()).size(), text.size() - 1);
-    QCOMPARE(r.h.log->spoken.last().size(), 20000);
+    QCOMPARE(r.h.log->spoken.last().size(), 1'000'000);
 }
 
 void TestReadAloud::speedControls()
