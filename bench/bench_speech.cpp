@@ -1,13 +1,12 @@
 // Speech engine figures: how soon speech starts, how soon the end is noticed,
 // how fast a text is rendered to a file, and how long each speed takes.
 
+#include "nullsink.h"
 #include "platform/espeakspeechengine.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -328,39 +327,17 @@ void BM_RateDurations(benchmark::State &state)
 }
 BENCHMARK(BM_RateDurations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A PulseAudio server of the benchmark's own with a null sink, as in the tests.
-bool startPulse()
-{
-    QProcess server;
-    server.start(u"pulseaudio"_s,
-                 {u"--daemonize=yes"_s, u"--exit-idle-time=60"_s, u"-n"_s, u"--system=false"_s,
-                  u"--load=module-null-sink"_s, u"--load=module-native-protocol-unix"_s});
-    if (!server.waitForFinished(10000) || server.exitCode() != 0)
-        return false;
-    for (int i = 0; i < 100; ++i) {
-        if (QProcess::execute(u"pactl"_s, {u"info"_s}) == 0)
-            return !QMediaDevices::defaultAudioOutput().isNull();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QTemporaryDir dir;
     g_dir = &dir;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
-    qputenv("PULSE_RUNTIME_PATH", QFile::encodeName(dir.path() + u"/pulse"_s));
-    qputenv("PULSE_STATE_PATH", QFile::encodeName(dir.path() + u"/state"_s));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + u"/config"_s));
-    qputenv("HOME", QFile::encodeName(dir.path()));
-    qunsetenv("PULSE_SERVER");
+    NullSink::isolate(dir.path());
 
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    g_pulse = startPulse();
+    g_pulse = NullSink::start();
     if (!engine(AudioOutputKind::Silent)->Handle()) {
         std::fprintf(stderr, "espeak-ng could not start\n");
         return 1;
@@ -381,6 +358,6 @@ int main(int argc, char **argv)
     if (!g_pulse)
         std::printf("  (no PulseAudio server could be started: device figures skipped)\n");
     if (g_pulse)
-        QProcess::execute(u"pulseaudio"_s, {u"--kill"_s});
+        NullSink::stop();
     return 0;
 }

@@ -48,6 +48,7 @@ private slots:
     void isDoneFollowsPlayedAudio();
     void naturalJoins_data();
     void naturalJoins();
+    void noSilenceCarriedIntoAJoin();
     void pauseSilencesAtOnce();
     void destroyingSilencesAtOnce();
     void purgeDropsQueuedText();
@@ -237,6 +238,27 @@ void TestSpeechEngine::naturalJoins()
         QVERIFY2(extraMs > 150, qPrintable(QString::number(extraMs)));
     else
         QVERIFY2(extraMs < 100, qPrintable(QString::number(extraMs)));
+}
+
+void TestSpeechEngine::noSilenceCarriedIntoAJoin()
+{
+    auto engine = silentEngine();
+    const AudioOutput *output = engine->audioOutput();
+    const auto samplesFor = [&](const QString &piece) {
+        const qint64 before = output->writtenSamples();
+        engine->Speak(piece);
+        if (!QTest::qWaitFor([&] { return engine->IsDone(); }, 20000))
+            return qint64(-1);
+        return output->writtenSamples() - before;
+    };
+    QVERIFY(samplesFor(u"River."_s) > 0);
+    const qint64 alone = samplesFor(u"to "_s);
+    QVERIFY(samplesFor(u"walked "_s) > 0);
+    // espeak-ng ends "to" with a tenth of a second more silence after "walked".
+    const qint64 afterWalked = samplesFor(u"to "_s);
+    QVERIFY(alone > 0 && afterWalked > 0);
+    const qint64 extraMs = (afterWalked - alone) * 1000 / AudioOutput::SampleRate;
+    QVERIFY2(qAbs(extraMs) < 20, qPrintable(QString::number(extraMs)));
 }
 
 void TestSpeechEngine::pauseSilencesAtOnce()

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <espeak-ng/espeak_ng.h>
+#include <iterator>
 #include <optional>
 
 using namespace std::chrono_literals;
@@ -110,6 +111,45 @@ bool hasMbrolaData(const QList<QList<QByteArray>> &voice)
     }
     return false;
 }
+
+// Passes audio on, holding back a run of digital silence until sound follows
+// it, so that the silence a piece ends with can be dropped.
+class HeldSilence final
+{
+public:
+    using Sink = std::function<bool(const qint16 *, qsizetype)>;
+
+    explicit HeldSilence(Sink sink)
+        : m_sink(std::move(sink))
+    {}
+
+    bool write(const qint16 *samples, qsizetype count)
+    {
+        qsizetype sound = count;
+        while (sound > 0 && samples[sound - 1] == 0)
+            --sound;
+        if (sound > 0 && (!release() || !m_sink(samples, sound)))
+            return false;
+        m_held += count - sound;
+        return true;
+    }
+
+    bool release()
+    {
+        static constexpr qint16 Zeros[512] = {};
+        while (m_held > 0) {
+            const auto n = qsizetype(std::min<qint64>(m_held, std::size(Zeros)));
+            if (!m_sink(Zeros, n))
+                return false;
+            m_held -= n;
+        }
+        return true;
+    }
+
+private:
+    Sink m_sink;
+    qint64 m_held = 0;
+};
 
 EspeakVoiceInfo voiceInfo(const espeak_VOICE &voice)
 {
@@ -315,10 +355,20 @@ void EspeakWorker::speak(const std::shared_ptr<SpeechClient> &client, const QStr
     enqueue({client, [this, client, utf8 = text.toUtf8(), settings, endPause] {
                  if (client->cancelled.load())
                      return;
-                 const auto toOutput = [&client](const qint16 *samples, qsizetype count) {
+                 HeldSilence output([&client](const qint16 *samples, qsizetype count) {
                      return client->output->write(samples, count);
-                 };
-                 synthesize(utf8, settings, endPause, toOutput, client->cancelled, nullptr);
+                 });
+                 const bool spoken = synthesize(
+                     utf8, settings, endPause,
+                     [&output](const qint16 *samples, qsizetype count) {
+                         return output.write(samples, count);
+                     },
+                     client->cancelled, nullptr);
+                 // Even without its end pause, espeak-ng may end a piece with up
+                 // to a tenth of a second of silence, carried over from the
+                 // pieces before; read word by word, it would stand between words.
+                 if (spoken && endPause)
+                     output.release();
                  if (client->cancelled.load())
                      return;
                  quint64 reached;

@@ -1,0 +1,6 @@
+# Reading figures through the main window, espeak-ng and a PulseAudio null
+# sink: word joins, highlight against sound, CPU while reading, first sound.
+add_executable(bench_reading
+  ${CMAKE_CURRENT_LIST_DIR}/bench_reading.cpp ${CMAKE_CURRENT_LIST_DIR}/nullsink.h)
+target_link_libraries(bench_reading
+  PRIVATE merrivox_common merrivox_mainwindow PkgConfig::ESPEAKNG benchmark::benchmark)
