@@ -205,7 +205,9 @@ void TestReadAloud::waitsForEachPieceToEnd()
 
     QTRY_COMPARE(h.log->spoken, QStringList{u"one "_s});
     QVERIFY(h.window.EditFieldMemo->ReadOnly());
-    // However many ticks pass, nothing more is cut while the piece is spoken.
+    // The timer rests while the piece is spoken, and ticks cut nothing more.
+    QVERIFY(!h.window.TimerMain->isActive());
+    QVERIFY(h.window.reading().ComputerRead);
     for (int i = 0; i < 20; ++i)
         h.window.TimerMain_Action();
     QCOMPARE(h.log->spoken.size(), 1);

@@ -55,7 +55,7 @@ void WindowMain::SaveToSound()
     // The notice keeps the window from taking input while the file is
     // written, but a read that was under way must not go on meanwhile: its
     // ticks resume, with the engine made here, once the file is done.
-    const bool reading = TimerMain->isActive();
+    const bool reading = m_readAloud->ComputerRead;
     TimerMain->stop();
     const bool saved = w->SpeakFile(path, text, 0, false, [&notice](qint64 done, qint64 total) {
         notice.setProgress(done, total);

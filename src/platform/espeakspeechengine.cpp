@@ -26,12 +26,33 @@ EspeakSpeechEngine::EspeakSpeechEngine(const Options &options)
 EspeakSpeechEngine::~EspeakSpeechEngine()
 {
     if (m_client)
-        m_worker->cancel(m_client);
+        retire(m_client);
+}
+
+void EspeakSpeechEngine::retire(const std::shared_ptr<SpeechClient> &client)
+{
+    {
+        // Taken while a notification may be running: none comes after this.
+        std::lock_guard lock(client->mutex);
+        client->onDone = nullptr;
+    }
+    m_worker->cancel(client);
 }
 
 std::shared_ptr<SpeechClient> EspeakSpeechEngine::newClient() const
 {
-    return std::make_shared<SpeechClient>(std::make_shared<AudioOutput>(m_options.output));
+    auto client = std::make_shared<SpeechClient>(std::make_shared<AudioOutput>(m_options.output));
+    client->onDone = m_notifyDone;
+    return client;
+}
+
+void EspeakSpeechEngine::setDoneNotifier(std::function<void()> notify)
+{
+    m_notifyDone = std::move(notify);
+    if (m_client) {
+        std::lock_guard lock(m_client->mutex);
+        m_client->onDone = m_notifyDone;
+    }
 }
 
 quintptr EspeakSpeechEngine::Handle() const
@@ -84,7 +105,7 @@ void EspeakSpeechEngine::Speak(const QString &text, bool purge, bool containsXml
         return;
     if (purge && !m_client->done.load()) {
         // What is under way goes with its client; the engine carries on with a fresh one.
-        m_worker->cancel(m_client);
+        retire(m_client);
         m_client = newClient();
     }
     {
@@ -106,7 +127,7 @@ void EspeakSpeechEngine::Pause()
     if (!m_worker || m_paused)
         return;
     m_paused = true;
-    m_worker->cancel(m_client);
+    retire(m_client);
 }
 
 bool EspeakSpeechEngine::SpeakFile(const QString &path, const QString &text, int audioFormat,

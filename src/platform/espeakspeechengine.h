@@ -38,6 +38,7 @@ public:
     int Rate() const override;
     void Speak(const QString &text, bool purge = false, bool containsXml = false) override;
     bool IsDone() const override;
+    void setDoneNotifier(std::function<void()> notify) override;
     void Pause() override;
     bool SpeakFile(const QString &path, const QString &text, int audioFormat = 0,
                    bool containsXml = false, const Progress &progress = {}) override;
@@ -48,6 +49,7 @@ public:
 
 private:
     std::shared_ptr<SpeechClient> newClient() const;
+    void retire(const std::shared_ptr<SpeechClient> &client);
     QString voiceIdentifier() const;
 
     Options m_options;
@@ -59,4 +61,5 @@ private:
     QString m_defaultVoice;
     int m_rate = 0;
     bool m_paused = false;
+    std::function<void()> m_notifyDone;
 };

@@ -384,8 +384,11 @@ void EspeakWorker::speak(const std::shared_ptr<SpeechClient> &client, const QStr
                      if (!played)
                          return;
                      std::lock_guard lock(played->mutex);
-                     if (!played->cancelled.load() && played->submitted == reached)
+                     if (!played->cancelled.load() && played->submitted == reached) {
                          played->done.store(true);
+                         if (played->onDone)
+                             played->onDone();
+                     }
                  });
              }});
 }

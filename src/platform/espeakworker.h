@@ -31,6 +31,7 @@ struct SpeechClient
     std::mutex mutex;
     quint64 submitted = 0; // pieces handed to the worker
     quint64 completed = 0; // pieces synthesised
+    std::function<void()> onDone; // called when done turns true
 };
 
 struct SpeechSettings

@@ -46,6 +46,11 @@ public:
     // played out; also on a new engine that was never given text. Cheap.
     virtual bool IsDone() const = 0;
 
+    // Called once IsDone() has turned true after something was spoken, on
+    // whichever thread noticed it, so that a caller can wait without polling.
+    // Never called after the engine is destroyed or paused.
+    virtual void setDoneNotifier(std::function<void()> notify) = 0;
+
     // Silences the output at once and drops what is queued; the engine is
     // never resumed. Paused while speaking, IsDone() stays false (what it was
     // given was not spoken to the end); paused while idle, it stays true.

@@ -50,6 +50,22 @@ void ReadAloud::FreshEngine()
     const int row = ListBox::ListIndex(m_window.ListboxVoices);
     m_window.w->Voice(m_window.Voices.value(row + 1));
     m_window.w->Rate(m_window.SliderTalkSpeed.value());
+    m_waitingForEngine = false;
+    // The engine may notice the end of a piece on another thread; the timer's
+    // own thread takes it from there.
+    QTimer *timer = &m_window.TimerMain;
+    m_window.w->setDoneNotifier([this, timer] {
+        QMetaObject::invokeMethod(timer, [this] { engineDone(); }, Qt::QueuedConnection);
+    });
+}
+
+void ReadAloud::engineDone()
+{
+    if (!m_waitingForEngine)
+        return;
+    m_waitingForEngine = false;
+    if (ComputerRead)
+        m_window.TimerMain.start();
 }
 
 void ReadAloud::ReadFromStart()
@@ -162,6 +178,12 @@ void ReadAloud::step(Piece piece)
     } while (!(words ? isWordBreak(Test) : isSentenceBreak(Test)) && Pos <= Length);
 
     m_window.w->Speak(Word, false, false);
+    // A tick every millisecond while a piece is spoken costs more than the
+    // reading itself; the engine says when it is done.
+    if (ComputerRead && !m_window.w->IsDone()) {
+        m_window.TimerMain.stop();
+        m_waitingForEngine = true;
+    }
     const qint64 start = memo.SelStart();
     memo.setScrollPosition(memo.LineNumAtCharPos(words ? start + Count : start));
     memo.setSelLength(words ? Count - 1 : Count);

@@ -61,7 +61,11 @@ private:
     enum class Piece { Word, Sentence };
     void step(Piece piece);
     void finishRead();
+    void engineDone();
     bool noHighlight() const;
 
     Window m_window;
+    // The timer rests while the engine speaks a piece; the engine's done
+    // notice starts it again.
+    bool m_waitingForEngine = false;
 };

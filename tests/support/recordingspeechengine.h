@@ -44,12 +44,18 @@ public:
     int Rate() const override { return m_rate; }
     void Speak(const QString &text, bool purge, bool containsXml) override;
     bool IsDone() const override { return m_done; }
+    void setDoneNotifier(std::function<void()> notify) override { m_notifyDone = std::move(notify); }
     void Pause() override;
     bool SpeakFile(const QString &path, const QString &text, int audioFormat, bool containsXml,
                    const Progress &progress) override;
 
     // The piece being spoken has ended.
-    void finish() { m_done = true; }
+    void finish()
+    {
+        m_done = true;
+        if (m_notifyDone)
+            m_notifyDone();
+    }
 
 private:
     Setup m_setup;
@@ -58,4 +64,5 @@ private:
     SpeechVoice m_voice;
     int m_rate = 0;
     bool m_done = true;
+    std::function<void()> m_notifyDone;
 };
