@@ -75,6 +75,9 @@ void TestTextArea::offsetsAgreeWithText()
     QCOMPARE(area.SelLength(), selLength);
     QCOMPARE(area.SelStart(), std::min<qint64>(start, text.size()));
     QCOMPARE(area.Text().mid(start, length), selected);
+    QCOMPARE(area.TextLength(), text.size());
+    for (qint64 i = -1; i <= text.size(); ++i)
+        QCOMPARE(area.characterAt(i), text.mid(i, i < 0 ? 0 : 1));
 }
 
 void TestTextArea::unusualCharactersSurvive()

@@ -79,9 +79,17 @@ void TextArea::setText(const QString &text)
     emit TextChange();
 }
 
-qint64 TextArea::length() const
+qint64 TextArea::TextLength() const
 {
     return document()->characterCount() - 1;
+}
+
+QString TextArea::characterAt(qint64 offset) const
+{
+    if (offset < 0 || offset >= TextLength())
+        return {};
+    const QChar c = document()->characterAt(int(offset));
+    return QString(c == QChar::ParagraphSeparator || c == QChar::LineSeparator ? CR : c);
 }
 
 qint64 TextArea::SelStart() const
@@ -92,7 +100,7 @@ qint64 TextArea::SelStart() const
 void TextArea::setSelStart(qint64 offset)
 {
     QTextCursor cursor = textCursor();
-    cursor.setPosition(int(std::clamp<qint64>(offset, 0, length())));
+    cursor.setPosition(int(std::clamp<qint64>(offset, 0, TextLength())));
     setTextCursor(cursor);
 }
 
@@ -106,7 +114,7 @@ void TextArea::setSelLength(qint64 selLength)
 {
     QTextCursor cursor = textCursor();
     const qint64 start = cursor.selectionStart();
-    const qint64 end = std::clamp<qint64>(start + std::max<qint64>(selLength, 0), start, length());
+    const qint64 end = std::clamp<qint64>(start + std::max<qint64>(selLength, 0), start, TextLength());
     cursor.setPosition(int(start));
     cursor.setPosition(int(end), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
@@ -127,7 +135,7 @@ void TextArea::setSelText(const QString &text)
 
 int TextArea::LineNumAtCharPos(qint64 offset) const
 {
-    const QTextBlock block = document()->findBlock(int(std::clamp<qint64>(offset, 0, length())));
+    const QTextBlock block = document()->findBlock(int(std::clamp<qint64>(offset, 0, TextLength())));
     if (!block.isValid())
         return 0;
     // Blocks out of view may not be laid out yet; their wrapped lines are

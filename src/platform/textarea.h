@@ -18,6 +18,10 @@ public:
 
     QString Text() const;
     void setText(const QString &text);
+    // Characters in Text(), and the one at a 0-based offset (empty past the
+    // end), without copying the whole text.
+    qint64 TextLength() const;
+    QString characterAt(qint64 offset) const;
 
     qint64 SelStart() const;
     void setSelStart(qint64 offset);
@@ -63,7 +67,6 @@ private:
     void adaptWrapping(int position, int charsAdded);
     void wrapAnywhereFor(QStringView incoming);
     void setWrapAnywhere(bool anywhere);
-    qint64 length() const;
 
     KeyDownHandler m_keyDown;
     bool m_replacingText = false;

@@ -81,7 +81,7 @@ void ReadAloud::ReadFromStart()
     FreshEngine();
     memo.SetFocus();
     Word.clear();
-    Length = memo.Text().size();
+    Length = memo.TextLength();
     Count = 0;
     memo.setSelStart(0);
     m_window.TimerMain.start();
@@ -97,13 +97,13 @@ void ReadAloud::ReadFromCursor()
         Pos = memo.SelStart() + 1;
         ComputerRead = true;
         Word.clear();
-        Length = memo.Text().size();
+        Length = memo.TextLength();
         Count = 0;
         memo.setReadOnlyState(true);
         return;
     }
     m_window.TimerMain.stop();
-    memo.setSelLength(memo.Text().size() - memo.SelStart());
+    memo.setSelLength(memo.TextLength() - memo.SelStart());
     const QString rest = memo.SelText();
     memo.setSelLength(0);
     memo.SetFocus();
@@ -153,10 +153,10 @@ void ReadAloud::step(Piece piece)
     if (words ? Pos >= Length : Pos > Length)
         finishRead();
 
-    // The text is fetched once per piece; nothing can change it meanwhile.
-    const QString text = memo.Text();
+    // One character at a time from the text area, so that a tick's work
+    // grows with its piece, not with the document.
     auto readCharacter = [&] {
-        Test = Pos >= 1 && Pos <= text.size() ? text.mid(Pos - 1, 1) : QString();
+        Test = memo.characterAt(Pos - 1);
         ++Pos;
     };
 
