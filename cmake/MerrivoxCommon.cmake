@@ -22,3 +22,36 @@ if(MERRIVOX_SANITIZERS)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(merrivox_common INTERFACE -fsanitize=address,undefined)
 endif()
+
+# ccache, when it is installed, for every compile. Precompiled headers need
+# these sloppiness settings to be cached at all.
+find_program(MERRIVOX_CCACHE ccache)
+if(MERRIVOX_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+    "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+    ${MERRIVOX_CCACHE})
+endif()
+
+# Precompiled Qt headers, built once for each kind of target and reused by
+# every target of that kind: CORE (no GUI), WIDGETS, or TEST (widgets and Qt
+# Test; made in the tests' folder, since Qt Test defines that folder's path).
+set(merrivox_pch_core_headers
+  <QByteArray> <QList> <QObject> <QString> <QStringList>
+  <algorithm> <functional> <memory> <optional> <vector>)
+set(merrivox_pch_widgets_headers ${merrivox_pch_core_headers}
+  <QApplication> <QCheckBox> <QDialog> <QLabel> <QListWidget> <QPlainTextEdit>
+  <QPushButton> <QSlider> <QTimer> <QWidget>)
+set(merrivox_pch_test_headers ${merrivox_pch_widgets_headers} <QSignalSpy> <QTest>)
+
+function(merrivox_add_pch kind)
+  add_library(merrivox_pch_${kind} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+  target_precompile_headers(merrivox_pch_${kind} PRIVATE ${merrivox_pch_${kind}_headers})
+  target_link_libraries(merrivox_pch_${kind} PRIVATE merrivox_common ${ARGN})
+endfunction()
+merrivox_add_pch(core Qt6::Core)
+merrivox_add_pch(widgets Qt6::Widgets)
+
+function(merrivox_precompile_qt target kind)
+  string(TOLOWER ${kind} kind)
+  target_precompile_headers(${target} REUSE_FROM merrivox_pch_${kind})
+endfunction()

@@ -1,6 +1,6 @@
 merrivox_add_test(test_elasticlayout
   SOURCES test_elasticlayout.cpp
-  LIBS merrivox_elastic_core
+  LIBS merrivox_elastic_core PCH CORE
   LABELS elastic)
 merrivox_add_test(test_elasticwindow
   SOURCES test_elasticwindow.cpp

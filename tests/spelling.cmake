@@ -2,7 +2,7 @@
 function(merrivox_spelling_test name)
   merrivox_add_test(${name} SOURCES ${name}.cpp ${ARGN}
     LIBS merrivox_spelling PkgConfig::LIBZIP
-    LABELS spelling)
+    LABELS spelling PCH CORE)
 endfunction()
 
 merrivox_spelling_test(test_magicspeller_words)
