@@ -1,7 +1,7 @@
+#include "platform/textencoding.h"
 #include "spelling/dictfixture.h"
 #include "spelling/dictionarybuilder.h"
 #include "spelling/dictionarycontainer.h"
-#include "spelling/textencoding.h"
 #include "spelling/wordlistnames.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
+#include "platform/textencoding.h"
 #include "spelling/dictfixture.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/magicspeller.h"
 #include "spelling/programfolder.h"
-#include "spelling/textencoding.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "spelling/dictionarylists.h"
 
+#include "platform/textencoding.h"
 #include "spelling/dictionarycontainer.h"
-#include "spelling/textencoding.h"
 #include "spelling/wordlistnames.h"
 
 using namespace Qt::StringLiterals;

@@ -1,8 +1,8 @@
 #include "spelling/magicspeller.h"
 
+#include "platform/textencoding.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/dictionarylists.h"
-#include "spelling/textencoding.h"
 #include "spelling/userdictionary.h"
 
 #include <QDir>

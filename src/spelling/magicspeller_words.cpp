@@ -1,6 +1,6 @@
+#include "platform/textencoding.h"
 #include "spelling/dictionarylists.h"
 #include "spelling/magicspeller.h"
-#include "spelling/textencoding.h"
 #include "spelling/userdictionary.h"
 #include "spelling/wordlistnames.h"
 

@@ -1,6 +1,6 @@
 #include "spelling/userdictionary.h"
 
-#include "spelling/textencoding.h"
+#include "platform/textencoding.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "spelling/wordlistnames.h"
 
-#include "spelling/textencoding.h"
+#include "platform/textencoding.h"
 
 #include <algorithm>
 

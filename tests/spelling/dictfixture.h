@@ -2,9 +2,9 @@
 
 // Small real dictionaries for the spelling tests, made in temporary folders.
 
+#include "platform/textencoding.h"
 #include "spelling/dictionarybuilder.h"
 #include "spelling/magicspeller.h"
-#include "spelling/textencoding.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "commands.h"
 
+#include "platform/textencoding.h"
 #include "spelling/dictionarybuilder.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/magicspeller.h"
 #include "spelling/programfolder.h"
-#include "spelling/textencoding.h"
 
 #include <QFile>
 #include <QMap>

@@ -7,7 +7,8 @@
 #include <optional>
 #include <vector>
 
-// The text encoding of a dictionary's word lists and of the user dictionary.
+// The text encoding of a document, of a dictionary's word lists and of the
+// user dictionary.
 // Character codes, and which characters a dictionary can hold at all, are those
 // of this encoding: in a one-byte encoding the byte, otherwise the Unicode value.
 class TextEncoding final

@@ -1,6 +1,6 @@
-#include "spelling/textencoding.h"
+#include "platform/textencoding.h"
 
-#include "spelling/encodingtables.h"
+#include "platform/encodingtables.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

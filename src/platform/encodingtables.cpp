@@ -1,4 +1,4 @@
-#include "spelling/encodingtables.h"
+#include "platform/encodingtables.h"
 
 #include <numeric>
 
