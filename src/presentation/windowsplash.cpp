@@ -1,6 +1,6 @@
 #include "presentation/windowsplash.h"
 
-#include "platform/textsize.h"
+#include "platform/designtable.h"
 #include "presentation/maker.h"
 #include "presentation/pictures.h"
 
@@ -9,26 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace {
-
-QLabel *label(QWidget *parent, const QString &text, const QRect &rect)
-{
-    auto *l = new QLabel(text, parent);
-    l->setGeometry(rect);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    l->setStyleSheet(QStringLiteral("color: black;"));
-    return l;
-}
-
-void makeBold(QLabel *label, bool italic = false)
-{
-    QFont f = label->font();
-    f.setBold(true);
-    f.setItalic(italic);
-    label->setFont(f);
-}
-
-} // namespace
+using namespace Qt::StringLiterals;
 
 WindowSplash::WindowSplash(int tickMs, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -40,19 +21,18 @@ WindowSplash::WindowSplash(int tickMs, QWidget *parent)
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
 
-    StaticText1 = label(this, QStringLiteral("Merrivox"), {5, 6, 590, 102});
-    makeBold(StaticText1, true);
-    StaticText1->setAlignment(Qt::AlignCenter);
-    TextSize::set(StaticText1, 60);
+    const DesignTable t(this);
+    const DesignTable::LabelLook black{.color = Qt::black};
 
-    Canvas1 = new QLabel(this);
-    Canvas1->setGeometry(140, 115, 320, 320);
-    Canvas1->setPixmap(Pictures::Merrivox_Icon_GreenMed());
-    Canvas1->setScaledContents(true);
-
-    StaticText2 = label(this, QStringLiteral("Version ") + Maker::version(), {472, 432, 123, 20});
-    makeBold(StaticText2);
-    StaticText3 = label(this, Maker::webAddress(), {5, 432, 252, 20});
+    // clang-format off
+    //                       name           caption                           left   top  width  height  size  bold
+    StaticText1 = t.label(  {"StaticText1", u"Merrivox"_s,                       5,    6,   590,    102,   60, true},
+                            {.alignment = Qt::AlignCenter, .italic = true, .color = Qt::black});
+    Canvas1     = t.picture({"Canvas1",     {},                                140,  115,   320,    320,    0, false},
+                            Pictures::Merrivox_Icon_GreenMed());
+    StaticText2 = t.label(  {"StaticText2", u"Version "_s + Maker::version(),  472,  432,   123,     20,    0, true}, black);
+    StaticText3 = t.label(  {"StaticText3", Maker::webAddress(),                 5,  432,   252,     20,    0, false}, black);
+    // clang-format on
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(tickMs);

@@ -1,9 +1,11 @@
 #include "speech/windowsavingsound.h"
 
-#include "platform/textsize.h"
+#include "platform/designtable.h"
 
 #include <QLabel>
 #include <QProgressBar>
+
+using namespace Qt::StringLiterals;
 
 WindowSavingSound::WindowSavingSound(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -13,22 +15,16 @@ WindowSavingSound::WindowSavingSound(QWidget *parent)
     setFixedSize(620, 315);
     setWindowModality(Qt::ApplicationModal);
 
-    StaticText1 = new QLabel(this);
-    StaticText1->setGeometry(29, 0, 571, 303);
-    StaticText1->setWordWrap(true);
-    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont font = StaticText1->font();
-    font.setBold(true);
-    StaticText1->setFont(font);
-    TextSize::set(StaticText1, 30);
-    StaticText1->setText(QStringLiteral("\r\nSaving To Sound ...\r\n\r\nMerrivox is saving the text to "
-                                        "sound. This may take several minutes. This window will "
-                                        "close once the file is saved."));
-
-    progressBar = new QProgressBar(this);
-    progressBar->setGeometry(29, 271, 562, 28);
-    progressBar->setRange(0, 1000);
-    progressBar->setValue(0);
+    const QString notice = u"\r\nSaving To Sound ...\r\n\r\n"
+                           u"Merrivox is saving the text to sound. This may take several minutes. "
+                           u"This window will close once the file is saved."_s;
+    const DesignTable t(this);
+    // clang-format off
+    //                           name           caption  left   top  width  height  size  bold
+    StaticText1 = t.label(      {"StaticText1", notice,    29,    0,   571,    303,   30, true},
+                                {.alignment = Qt::AlignLeft | Qt::AlignTop, .wordWrap = true});
+    progressBar = t.progressBar({"progressBar", {},        29,  271,   562,     28,    0, false}, 1000);
+    // clang-format on
 }
 
 void WindowSavingSound::setProgress(qint64 done, qint64 total)
