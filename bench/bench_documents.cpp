@@ -1,0 +1,262 @@
+// Document figures: opening a 5 MB text (read, decode, into the text area
+// until it is painted) and saving it (out of the text area, encode, write),
+// in UTF-8 and in Windows-1252.
+#include "documents/documentfile.h"
+#include "platform/textarea.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype documentBytes = 5 * 1024 * 1024;
+
+QTemporaryDir *g_dir = nullptr;
+TextArea *g_area = nullptr;
+std::map<std::string, std::string> g_summary;
+
+// Prose as people write it: the licence texts every Debian system has, in
+// lines of at most 72 characters and paragraphs, with a sprinkling of words
+// that are not ASCII (all of them held by Windows-1252).
+QString prose()
+{
+    QStringList words;
+    const QDir licences(u"/usr/share/common-licenses"_s);
+    for (const QFileInfo &info : licences.entryInfoList(QDir::Files, QDir::Name)) {
+        QFile file(info.filePath());
+        if (file.open(QIODevice::ReadOnly))
+            words += QString::fromLatin1(file.readAll())
+                         .split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    }
+    words.removeIf([](const QString &w) {
+        return std::any_of(w.begin(), w.end(), [](QChar c) { return c.unicode() > 0x7E; });
+    });
+    if (words.isEmpty())
+        words = {u"The"_s,  u"quick"_s, u"brown"_s, u"fox"_s, u"jumps"_s,
+                 u"over"_s, u"the"_s,   u"lazy"_s,  u"dog."_s};
+    const QStringList accented = {u"café"_s, u"naïve"_s, u"“quoted”"_s, u"déjà"_s,
+                                  u"€5"_s,   u"Zoë’s"_s, u"façade"_s,   u"—"_s};
+
+    QString text;
+    text.reserve(documentBytes + 100);
+    qsizetype lineLength = 0;
+    int linesInParagraph = 0;
+    for (qsizetype i = 0; text.size() < documentBytes; ++i) {
+        const QString &word =
+            i % 37 == 36 ? accented[(i / 37) % accented.size()] : words[i % words.size()];
+        if (lineLength + 1 + word.size() > 72) {
+            text += u'\r';
+            lineLength = 0;
+            if (++linesInParagraph == 3 + int(i % 7)) {
+                text += u'\r';
+                linesInParagraph = 0;
+            }
+        } else if (lineLength > 0) {
+            text += u' ';
+            ++lineLength;
+        }
+        text += word;
+        lineLength += word.size();
+    }
+    return text + u'\r';
+}
+
+QString documentPath(DocumentFormat::Encoding encoding)
+{
+    return g_dir->filePath(encoding == DocumentFormat::Encoding::Windows1252
+                               ? u"prose windows-1252.txt"_s
+                               : u"prose utf-8.txt"_s);
+}
+
+const char *nameOf(DocumentFormat::Encoding encoding)
+{
+    return encoding == DocumentFormat::Encoding::Windows1252 ? "Windows-1252" : "UTF-8";
+}
+
+bool writeDocuments()
+{
+    const QString text = prose();
+    for (auto encoding : {DocumentFormat::Encoding::Utf8, DocumentFormat::Encoding::Windows1252}) {
+        DocumentFormat format{encoding, DocumentFormat::LineEnding::LF};
+        if (!DocumentFile::write(documentPath(encoding), text, format) ||
+            format.encoding != encoding)
+            return false;
+    }
+    return true;
+}
+
+class PaintWatch final : public QObject
+{
+public:
+    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
+
+    // Processes events until the widget has been painted once more.
+    void waitForPaint()
+    {
+        m_painted = false;
+        while (!m_painted)
+            QCoreApplication::processEvents();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted = true;
+        return false;
+    }
+
+private:
+    bool m_painted = false;
+};
+
+std::string milliseconds(double seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f ms", seconds * 1000);
+    return text;
+}
+
+void summarise(benchmark::State &state, const std::string &what, double seconds, const char *target)
+{
+    state.counters["ms"] = seconds * 1000;
+    g_summary[what] = milliseconds(seconds) + " (target <= " + target + ")";
+}
+
+void BM_Open(benchmark::State &state, DocumentFormat::Encoding encoding)
+{
+    const QString path = documentPath(encoding);
+    PaintWatch watch(g_area->viewport());
+    double total = 0;
+    for (auto _ : state) {
+        g_area->setText(u"The document that was open before."_s);
+        watch.waitForPaint();
+
+        QElapsedTimer timer;
+        timer.start();
+        const auto document = DocumentFile::read(path);
+        if (!document) {
+            state.SkipWithError("the document cannot be read");
+            return;
+        }
+        g_area->setText(document->text);
+        watch.waitForPaint();
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * QFileInfo(path).size());
+    summarise(state, std::string("open 5 MB ") + nameOf(encoding), total / state.iterations(),
+              "1000 ms");
+}
+
+void BM_Save(benchmark::State &state, DocumentFormat::Encoding encoding)
+{
+    const auto document = DocumentFile::read(documentPath(encoding));
+    if (!document || document->format.encoding != encoding) {
+        state.SkipWithError("the document does not read back in its encoding");
+        return;
+    }
+    g_area->setText(document->text);
+    const QString path = g_dir->filePath(u"saved.txt"_s);
+    double total = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        DocumentFormat format = document->format;
+        if (!DocumentFile::write(path, g_area->Text(), format)) {
+            state.SkipWithError("the document cannot be written");
+            return;
+        }
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    summarise(state, std::string("save 5 MB ") + nameOf(encoding), total / state.iterations(),
+              "500 ms");
+}
+
+// The file format alone, without the text area.
+void BM_ReadAndDecode(benchmark::State &state, DocumentFormat::Encoding encoding)
+{
+    const QString path = documentPath(encoding);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DocumentFile::read(path));
+}
+
+void BM_EncodeAndWrite(benchmark::State &state, DocumentFormat::Encoding encoding)
+{
+    const auto document = DocumentFile::read(documentPath(encoding));
+    const QString path = g_dir->filePath(u"saved.txt"_s);
+    for (auto _ : state) {
+        DocumentFormat format = document->format;
+        benchmark::DoNotOptimize(DocumentFile::write(path, document->text, format));
+    }
+}
+
+constexpr auto Utf8 = DocumentFormat::Encoding::Utf8;
+constexpr auto Windows1252 = DocumentFormat::Encoding::Windows1252;
+
+BENCHMARK_CAPTURE(BM_Open, utf8, Utf8)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Open, windows1252, Windows1252)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, utf8, Utf8)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, windows1252, Windows1252)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadAndDecode, utf8, Utf8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadAndDecode, windows1252, Windows1252)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EncodeAndWrite, utf8, Utf8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EncodeAndWrite, windows1252, Windows1252)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    QTemporaryDir dir;
+    g_dir = &dir;
+    if (!writeDocuments()) {
+        std::fprintf(stderr, "cannot write the documents into %s\n", qPrintable(dir.path()));
+        return 1;
+    }
+    TextArea area;
+    area.resize(800, 600);
+    area.show();
+    PaintWatch(area.viewport()).waitForPaint();
+    g_area = &area;
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    std::printf("\nDocument figures\n");
+    for (const auto &[what, value] : g_summary)
+        std::printf("  %-30s %s\n", what.c_str(), value.c_str());
+    return 0;
+}

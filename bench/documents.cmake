@@ -1,0 +1,4 @@
+# Document figures: opening and saving a 5 MB text through the text area.
+add_executable(bench_documents ${CMAKE_CURRENT_LIST_DIR}/bench_documents.cpp)
+target_link_libraries(bench_documents
+  PRIVATE merrivox_common merrivox_documents_core merrivox_platform benchmark::benchmark)
