@@ -741,7 +741,9 @@ int main(int argc, char **argv)
             return 1;
         }
         QtDialogs dialogs;
-        WindowMain window(WindowMain::Services{dialogs, newEngine, 1});
+        // The user's own settings stay out of the measurement.
+        QTemporaryDir prefsDir;
+        WindowMain window(WindowMain::Services{dialogs, newEngine, 1, prefsDir.path()});
         window.Open();
         g_window = &window;
         chooseVoice();

@@ -179,6 +179,7 @@ void TestReadAloud::freshEngineTakesVoiceAndSpeed()
     const int enginesAtStart = r.h.log->engines;
 
     // No row selected: the empty voice, that is the default one.
+    r.h.window.ListboxVoices->setCurrentRow(-1);
     r.h.window.ReadFromStart();
     QVERIFY(r.readToEnd());
     QCOMPARE(r.h.log->engines, enginesAtStart + 1);

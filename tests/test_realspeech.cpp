@@ -31,11 +31,12 @@ struct RealWindow
                                           options.output = AudioOutputKind::Silent;
                                           return std::make_unique<EspeakSpeechEngine>(options);
                                       },
-                                      1})
+                                      1, prefsDir.path()})
     {
         window.Open();
     }
 
+    QTemporaryDir prefsDir;
     ScriptedDialogs dialogs;
     WindowMain window;
 };

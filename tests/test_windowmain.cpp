@@ -43,6 +43,10 @@ void TestWindowMain::startUpState()
 {
     Harness h;
     QSignalSpy quit(&h.window, &WindowMain::quitRequested);
+    // The preferences are applied with StartingUp true, and only then.
+    QList<bool> startingUpWhileApplied;
+    connect(h.window.ListboxHighlightText, &QListWidget::itemSelectionChanged, &h.window,
+            [&] { startingUpWhileApplied.append(h.window.StartingUp); });
     h.window.Open();
 
     QCOMPARE(h.window.windowTitle(), u"Merrivox - Untitled.txt"_s);
@@ -58,8 +62,10 @@ void TestWindowMain::startUpState()
     QCOMPARE(h.window.StaticTextFontSize->text(), u"25"_s);
     QCOMPARE(h.window.SliderTalkSpeed->value(), 0);
     QCOMPARE(h.window.StaticTextSpeekingSpeedNumber->text(), u"0"_s);
-    QCOMPARE(h.window.ListboxVoices->currentRow(), -1);
-    QCOMPARE(h.window.ListboxHighlightText->currentRow(), -1);
+    // A first start: the first voice and "Highlight Sentence".
+    QCOMPARE(h.window.ListboxVoices->currentRow(), 0);
+    QCOMPARE(h.window.ListboxHighlightText->currentRow(), 0);
+    QCOMPARE(startingUpWhileApplied, QList<bool>{true});
     QCOMPARE(h.window.ListboxHighlightText->count(), 3);
     QVERIFY(!h.window.CheckBoxBold->isChecked());
     QVERIFY(!h.window.StartingUp);

@@ -5,3 +5,10 @@ merrivox_add_test(test_readaloud SOURCES test_readaloud.cpp
   LIBS merrivox_mainwindow merrivox_testsupport)
 merrivox_add_test(test_realspeech SOURCES test_realspeech.cpp wavfile.h
   LIBS merrivox_mainwindow merrivox_testsupport LABELS speech)
+merrivox_add_test(test_documents SOURCES test_documents.cpp
+  LIBS merrivox_mainwindow merrivox_testsupport LABELS documents)
+merrivox_add_test(test_preferences SOURCES test_preferences.cpp
+  LIBS merrivox_mainwindow merrivox_testsupport LABELS documents)
+merrivox_add_test(test_designtable SOURCES test_designtable.cpp LIBS merrivox_platform)
+merrivox_add_test(test_unsavedchangesdialogs SOURCES test_unsavedchangesdialogs.cpp
+  LIBS merrivox_documents)

@@ -33,6 +33,8 @@ int App::run()
     WindowMain::Services services{
         m_dialogs,
         [] { return std::make_unique<EspeakSpeechEngine>(); },
+        1000,
+        {},
     };
     m_windowMain = std::make_unique<WindowMain>(std::move(services));
     // Queued, so that a quit asked for while the window opens takes effect
@@ -40,5 +42,9 @@ int App::run()
     connect(m_windowMain.get(), &WindowMain::quitRequested, this, &QCoreApplication::quit,
             Qt::QueuedConnection);
     m_windowMain->Open();
+    // A file given by the desktop ("Open With Merrivox") opens once the
+    // window is up, as Open would open it.
+    if (const QStringList args = arguments(); args.size() > 1)
+        m_windowMain->OpenDocumentFile(args.at(1));
     return exec();
 }

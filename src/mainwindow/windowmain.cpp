@@ -1,5 +1,7 @@
 #include "mainwindow/windowmain.h"
 
+#include "documents/document.h"
+#include "documents/preferences.h"
 #include "platform/dialogs.h"
 #include "platform/textarea.h"
 #include "presentation/maker.h"
@@ -26,6 +28,18 @@ WindowMain::WindowMain(Services services)
     m_readAloud = std::make_unique<ReadAloud>(ReadAloud::Window{
         *EditFieldMemo, *TimerMain, *ListboxHighlightText, *ListboxVoices, *SliderTalkSpeed, w,
         Voices, m_services.newSpeechEngine});
+    m_document = std::make_unique<Document>(Document::Window{
+        *this, *EditFieldMemo, *PushButtonUndo, *SliderFontSize, FColor, m_services.dialogs,
+        [this] {
+            if (w)
+                StopReading();
+        }});
+    m_preferences = std::make_unique<Preferences>(
+        Preferences::Window{*this, *content(), *EditFieldMemo, *SliderFontSize, *StaticTextFontSize,
+                            *SliderTalkSpeed, *StaticTextSpeekingSpeedNumber, *ListboxVoices,
+                            *CheckBoxBold, *ListboxHighlightText, Bold, FColor, Language,
+                            [this] { MarkSpellingLanguage(); }, m_services.dialogs},
+        m_services.prefsFolder);
     wireEvents();
 
     setContentSize(DesignSize);
@@ -38,6 +52,16 @@ WindowMain::~WindowMain() = default;
 void WindowMain::wireEvents()
 {
     connect(PushButtonQuit, &QPushButton::clicked, this, &QWidget::close);
+
+    connect(PushButtonNewFile, &QPushButton::clicked, this, &WindowMain::NewFile);
+    connect(PushButtonOpen, &QPushButton::clicked, this, &WindowMain::OpenFile);
+    connect(PushButtonSave, &QPushButton::clicked, this, &WindowMain::SaveText);
+    connect(PushButtonSaveAs, &QPushButton::clicked, this, &WindowMain::SaveAs);
+    connect(PushButtonUndo, &QPushButton::clicked, this, &WindowMain::UndoText);
+    EditFieldMemo->setKeyDownHandler([this](QKeyEvent *) { return m_document->EditFieldMemo_KeyDown(); });
+    connect(EditFieldMemo, &TextArea::TextChange, this, [this] { m_document->EditFieldMemo_TextChange(); });
+    connect(EditFieldMemo, &TextArea::DropObject, this,
+            [this](const QStringList &files) { m_document->EditFieldMemo_DropObject(files); });
 
     connect(PushButtonReadFromStart, &QPushButton::clicked, this, &WindowMain::ReadFromStart);
     connect(PushButtonReadFromCursor, &QPushButton::clicked, this, &WindowMain::ReadFromCursor);
@@ -74,8 +98,9 @@ void WindowMain::Event_Open()
 
     setWindowTitle(QStringLiteral("Merrivox - Untitled.txt"));
 
-    // The saved preferences are applied here, with StartingUp true while
-    // they are, then the window is redrawn.
+    StartingUp = true;
+    LoadPrefs();
+    StartingUp = false;
     update();
 
     TimerMain->stop();
@@ -104,10 +129,18 @@ void WindowMain::Event_Resized()
 
 void WindowMain::closeEvent(QCloseEvent *event)
 {
-    // The unsaved-changes check will be offered the close request here.
+    if (Event_CancelClose()) {
+        event->ignore();
+        return;
+    }
     ElasticWindow::closeEvent(event);
     if (event->isAccepted())
         Event_Close();
+}
+
+bool WindowMain::Event_CancelClose()
+{
+    return m_document->Event_CancelClose();
 }
 
 void WindowMain::Event_Close()

@@ -4,11 +4,15 @@
 #include "platform/speechengine.h"
 #include "platform/speechvoice.h"
 
+#include <QColor>
 #include <QList>
 
 #include <memory>
 
 class Dialogs;
+class Document;
+class Preferences;
+class QAction;
 class ReadAloud;
 class TextArea;
 class QCheckBox;
@@ -35,6 +39,8 @@ public:
         Dialogs &dialogs;
         SpeechEngineFactory newSpeechEngine;
         int splashTickMs = 1000;
+        // Where the preferences file lives; empty for the user's settings folder.
+        QString prefsFolder;
     };
 
     static constexpr QSize DesignSize{1003, 787};
@@ -80,6 +86,12 @@ public:
     // the control changes they cause write nothing back.
     bool StartingUp = false;
 
+    // The text's bold style and colour, as the appearance controls set them.
+    bool Bold = false;
+    QColor FColor = Qt::black;
+    // The spelling language's code ("US", "Br", "French", ...).
+    QString Language = QStringLiteral("US");
+
     // The current speech engine; replaced at every read and save to sound.
     std::unique_ptr<SpeechEngine> w;
     // Entry 0 is the empty voice ("none chosen"); row r of ListboxVoices is
@@ -106,9 +118,33 @@ public:
     void MenuHighlightWord_Action();
     void MenuNoHighlight_Action();
 
+    // The document and its file commands (TextChange, AllreadySaved,
+    // DocumentOpen, FileName, SaveLocation, Undo).
+    Document &document() { return *m_document; }
+    void NewFile();
+    void OpenFile();
+    void SaveText();
+    void SaveAs();
+    void UndoText();
+    // Opens a file given when the program starts, as Open would.
+    void OpenDocumentFile(const QString &path);
+    void MenuNew_Action();
+    void MenuOpen_Action();
+    void MenuSave_Action();
+    void MenuSaveAs_Action();
+    void MenuUndo_Action();
+    void MenuExit_Action();
+
+    // Reads the preferences file and applies it; once, while opening.
+    void LoadPrefs();
     // Writes the preferences file after a change of a stored setting;
     // does nothing while StartingUp.
     void SavePrefs();
+    Preferences &preferences() { return *m_preferences; }
+    // Shows which spelling language is chosen on its menu items.
+    void MarkSpellingLanguage();
+    // The spelling-language menu items, in the order of the seven languages.
+    QList<QAction *> spellingLanguageItems;
 
 signals:
     // The window has closed, or there is no speech: the program should end.
@@ -119,6 +155,7 @@ protected:
     void Event_Resized() override;
     void Event_Opened() override;
     void closeEvent(QCloseEvent *event) override;
+    bool Event_CancelClose();
 
 private:
     void createControls();
@@ -129,4 +166,6 @@ private:
 
     Services m_services;
     std::unique_ptr<ReadAloud> m_readAloud;
+    std::unique_ptr<Document> m_document;
+    std::unique_ptr<Preferences> m_preferences;
 };

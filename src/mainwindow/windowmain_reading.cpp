@@ -113,10 +113,3 @@ void WindowMain::MenuNoHighlight_Action()
 {
     ListboxHighlightText->setCurrentRow(2);
 }
-
-void WindowMain::SavePrefs()
-{
-    if (StartingUp)
-        return;
-    // The nine settings are written to the preferences file here.
-}

@@ -21,7 +21,7 @@ public:
 
     // File dialogs; an empty string when the user cancels.
     // filter uses Qt's syntax, e.g. "Text File (*.txt)".
-    virtual QString openFileName(QWidget *parent, const QString &filter) = 0;
+    virtual QString openFileName(QWidget *parent, const QString &title, const QString &filter) = 0;
     virtual QString saveFileName(QWidget *parent, const QString &suggestedName,
                                  const QString &filter) = 0;
 

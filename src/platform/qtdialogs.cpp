@@ -16,9 +16,9 @@ void QtDialogs::messageBox(QWidget *parent, const QString &text)
     box.exec();
 }
 
-QString QtDialogs::openFileName(QWidget *parent, const QString &filter)
+QString QtDialogs::openFileName(QWidget *parent, const QString &title, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, {}, {}, filter);
+    return QFileDialog::getOpenFileName(parent, title, {}, filter);
 }
 
 QString QtDialogs::saveFileName(QWidget *parent, const QString &suggestedName,

@@ -7,7 +7,7 @@ class QtDialogs final : public Dialogs
 {
 public:
     void messageBox(QWidget *parent, const QString &text) override;
-    QString openFileName(QWidget *parent, const QString &filter) override;
+    QString openFileName(QWidget *parent, const QString &title, const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &suggestedName,
                          const QString &filter) override;
     std::optional<QColor> pickColor(QWidget *parent, const QColor &initial) override;

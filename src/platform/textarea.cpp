@@ -3,11 +3,13 @@
 #include "platform/textsize.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -60,6 +62,9 @@ TextArea::TextArea(QWidget *parent)
     setAttribute(Qt::WA_MacShowFocusRect, false);
     setTextColor(Qt::black);
     setBackColor(Qt::white);
+    // The program keeps its own undo history; a second one in the document
+    // would only hold more copies of the text.
+    setUndoRedoEnabled(false);
 
     connect(document(), &QTextDocument::contentsChange, this, &TextArea::onContentsChange);
 }
@@ -131,6 +136,16 @@ void TextArea::setSelText(const QString &text)
     QTextCursor cursor = textCursor();
     cursor.insertText(normalisedLineBreaks(text));
     setTextCursor(cursor);
+}
+
+void TextArea::AppendText(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    wrapAnywhereFor(text);
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(normalisedLineBreaks(text));
 }
 
 int TextArea::LineNumAtCharPos(qint64 offset) const
@@ -232,6 +247,44 @@ void TextArea::insertFromMimeData(const QMimeData *source)
     if (source->hasText())
         wrapAnywhereFor(source->text());
     QPlainTextEdit::insertFromMimeData(source);
+}
+
+namespace {
+
+QStringList localFiles(const QMimeData *source)
+{
+    QStringList files;
+    if (!source->hasUrls())
+        return files;
+    for (const QUrl &url : source->urls()) {
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    }
+    return files;
+}
+
+} // namespace
+
+bool TextArea::canInsertFromMimeData(const QMimeData *source) const
+{
+    return !localFiles(source).isEmpty() || QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void TextArea::dropEvent(QDropEvent *event)
+{
+    const QStringList files = localFiles(event->mimeData());
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    if (files.isEmpty()) {
+        QPlainTextEdit::dropEvent(event);
+    } else {
+        // Files are not inserted where they land; the receiver decides.
+        event->acceptProposedAction();
+    }
+    if (event->isAccepted())
+        emit DropObject(files);
 }
 
 void TextArea::wrapAnywhereFor(QStringView incoming)

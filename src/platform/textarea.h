@@ -29,6 +29,8 @@ public:
     void setSelLength(qint64 length);
     QString SelText() const;
     void setSelText(const QString &text);
+    // Adds the text at the end, wherever the caret is.
+    void AppendText(const QString &text);
 
     bool ReadOnly() const { return isReadOnly(); }
     void setReadOnlyState(bool readOnly) { setReadOnly(readOnly); }
@@ -57,10 +59,15 @@ public:
 signals:
     // The text changed, by typing or by code.
     void TextChange();
+    // Something was dropped: the local files it lists (their content is for
+    // the receiver to add), or none when it was text, already inserted.
+    void DropObject(const QStringList &files);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);

@@ -5,8 +5,9 @@ void ScriptedDialogs::messageBox(QWidget *, const QString &text)
     messages.append(text);
 }
 
-QString ScriptedDialogs::openFileName(QWidget *, const QString &filter)
+QString ScriptedDialogs::openFileName(QWidget *, const QString &title, const QString &filter)
 {
+    fileTitles.append(title);
     fileFilters.append(filter);
     if (fileAnswers.empty())
         return {};
@@ -19,7 +20,7 @@ QString ScriptedDialogs::saveFileName(QWidget *parent, const QString &suggestedN
                                       const QString &filter)
 {
     suggestedNames.append(suggestedName);
-    return openFileName(parent, filter);
+    return openFileName(parent, {}, filter);
 }
 
 std::optional<QColor> ScriptedDialogs::pickColor(QWidget *, const QColor &)

@@ -13,7 +13,7 @@ class ScriptedDialogs final : public Dialogs
 {
 public:
     void messageBox(QWidget *parent, const QString &text) override;
-    QString openFileName(QWidget *parent, const QString &filter) override;
+    QString openFileName(QWidget *parent, const QString &title, const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &suggestedName,
                          const QString &filter) override;
     std::optional<QColor> pickColor(QWidget *parent, const QColor &initial) override;
@@ -26,6 +26,7 @@ public:
 
     // Record
     QStringList messages;
+    QStringList fileTitles;
     QStringList fileFilters;
     QStringList suggestedNames;
     QList<QUrl> openedUrls;

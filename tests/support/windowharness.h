@@ -4,9 +4,12 @@
 #include "recordingspeechengine.h"
 #include "scripteddialogs.h"
 
+#include <QTemporaryDir>
+
 #include <memory>
 
-// A main window opened with scripted dialogs and recording speech engines.
+// A main window opened with scripted dialogs and recording speech engines,
+// keeping its preferences in a folder of its own.
 struct WindowHarness
 {
     static QList<SpeechVoice> threeVoices()
@@ -20,11 +23,13 @@ struct WindowHarness
 
     explicit WindowHarness(RecordingSpeechEngine::Setup setup = {1, true, threeVoices(), true})
         : log(std::make_shared<RecordingSpeechEngine::Log>())
-        , window(WindowMain::Services{dialogs, RecordingSpeechEngine::factory(setup, log), 1})
+        , window(WindowMain::Services{dialogs, RecordingSpeechEngine::factory(setup, log), 1,
+                                     prefsDir.path()})
     {}
 
     RecordingSpeechEngine &engine() { return static_cast<RecordingSpeechEngine &>(*window.w); }
 
+    QTemporaryDir prefsDir;
     ScriptedDialogs dialogs;
     std::shared_ptr<RecordingSpeechEngine::Log> log;
     WindowMain window;

@@ -1,0 +1,207 @@
+#include "documents/document.h"
+
+#include "documents/filetypesmain.h"
+#include "documents/unsavedchangesdialogs.h"
+#include "platform/dialogs.h"
+#include "platform/textarea.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSlider>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString UntitledTitle = u"Merrivox - Untitled.txt"_s;
+const QString UnableToOpen = u"Unable To Open The File"_s;
+const QString UnableToSave = u"Unable To Save The File"_s;
+const QString TooLargeToOpen = u"This File Is Too Large To Open"_s;
+
+} // namespace
+
+Document::Document(Window window)
+    : m_window(std::move(window))
+{}
+
+void Document::setTitle(const QString &fileName)
+{
+    m_window.window.setWindowTitle(u"Merrivox - "_s + fileName);
+}
+
+void Document::NewFile()
+{
+    if (TextChange) {
+        WindowNewFileDialog dialog({[this] { discardText(); },
+                                    [this] {
+                                        AllreadySaved ? SaveText() : SaveAs();
+                                        // A cancelled or failed save leaves the text as it is.
+                                        if (!TextChange)
+                                            NewFile();
+                                    },
+                                    [] {}},
+                                   &m_window.window);
+        dialog.exec();
+        return;
+    }
+    m_window.stopReading();
+    m_window.EditFieldMemo.setText(QString());
+    TextChange = false;
+    AllreadySaved = false;
+    m_format = DocumentFormat();
+    Undo.clear();
+    refreshUndoControls();
+    m_window.window.setWindowTitle(UntitledTitle);
+}
+
+void Document::discardText()
+{
+    // Unlike New, the history stays: Undo can still bring the text back.
+    m_window.stopReading();
+    m_window.EditFieldMemo.setText(QString());
+    TextChange = false;
+    AllreadySaved = false;
+    m_format = DocumentFormat();
+    m_window.window.setWindowTitle(UntitledTitle);
+}
+
+void Document::OpenFile()
+{
+    if (TextChange) {
+        WindowNewOpenDialog dialog({[this] { openWithDialog(); },
+                                    [this] { AllreadySaved ? SaveText() : SaveAs(); },
+                                    [] {}},
+                                   &m_window.window);
+        dialog.exec();
+        return;
+    }
+    openWithDialog();
+}
+
+void Document::openWithDialog()
+{
+    const QString path = m_window.dialogs.openFileName(&m_window.window, u"Select Text File"_s,
+                                                       FileTypesMain::TextFilter());
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+bool Document::OpenDocumentFile(const QString &path)
+{
+    DocumentFile::ReadError error = DocumentFile::ReadError::None;
+    const std::optional<DocumentFile::Decoded> file = DocumentFile::read(path, &error);
+    if (!file) {
+        m_window.dialogs.messageBox(&m_window.window, error == DocumentFile::ReadError::TooLarge
+                                                          ? TooLargeToOpen
+                                                          : UnableToOpen);
+        return false;
+    }
+    m_window.stopReading();
+    const QFileInfo info(path);
+    SaveLocation = info.absoluteFilePath();
+    FileName = info.fileName();
+    m_window.EditFieldMemo.setText(file->text);
+    m_format = file->format;
+    DocumentOpen = SaveLocation;
+    setTitle(FileName);
+    TextChange = false;
+    AllreadySaved = true;
+    Undo.clear();
+    refreshUndoControls();
+    return true;
+}
+
+void Document::SaveText()
+{
+    if (!TextChange)
+        return;
+    if (!AllreadySaved) {
+        SaveAs();
+        return;
+    }
+    if (saveTo(DocumentOpen))
+        TextChange = false;
+}
+
+void Document::SaveAs()
+{
+    QString path = m_window.dialogs.saveFileName(&m_window.window, u"Untitled"_s,
+                                                 FileTypesMain::SaveAsFilter());
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += FileTypesMain::SaveAsExtension();
+    if (!saveTo(path))
+        return;
+    TextChange = false;
+    AllreadySaved = true;
+    DocumentOpen = QFileInfo(path).absoluteFilePath();
+    setTitle(QFileInfo(path).fileName());
+}
+
+bool Document::saveTo(const QString &path)
+{
+    if (DocumentFile::write(path, m_window.EditFieldMemo.Text(), m_format))
+        return true;
+    m_window.dialogs.messageBox(&m_window.window, UnableToSave);
+    return false;
+}
+
+bool Document::Event_CancelClose()
+{
+    if (TextChange) {
+        WindowSaveCloseDialog dialog({[this] { TextChange = false; }, [this] { SaveText(); }, [] {}},
+                                     &m_window.window);
+        dialog.exec();
+    }
+    return TextChange;
+}
+
+void Document::refreshUndoControls()
+{
+    const bool can = Undo.canUndo();
+    m_window.PushButtonUndo.setText(can ? u"Undo"_s : u"Can't Undo"_s);
+    m_window.PushButtonUndo.setEnabled(can);
+}
+
+bool Document::EditFieldMemo_KeyDown()
+{
+    Undo.append(m_window.EditFieldMemo.Text());
+    return false;
+}
+
+void Document::EditFieldMemo_TextChange()
+{
+    TextChange = true;
+    refreshUndoControls();
+}
+
+void Document::UndoText()
+{
+    if (Undo.canUndo()) {
+        TextArea &memo = m_window.EditFieldMemo;
+        memo.setText(Undo.takeLast());
+        memo.setSelStart(memo.TextLength());
+    }
+    refreshUndoControls();
+}
+
+void Document::EditFieldMemo_DropObject(const QStringList &files)
+{
+    TextArea &memo = m_window.EditFieldMemo;
+    bool skipped = false;
+    for (const QString &path : files) {
+        if (const auto file = DocumentFile::read(path))
+            memo.AppendText(file->text);
+        else
+            skipped = true;
+    }
+    Undo.append(memo.Text());
+    TextChange = true;
+    memo.setTextSize(m_window.SliderFontSize.value());
+    memo.setTextColor(m_window.FColor);
+    memo.update();
+    refreshUndoControls();
+    if (skipped)
+        m_window.dialogs.messageBox(&m_window.window, UnableToOpen);
+}

@@ -1,0 +1,171 @@
+#include "documents/preferences.h"
+
+#include "documents/prefsformat.h"
+#include "platform/dialogs.h"
+#include "platform/listbox.h"
+#include "platform/textarea.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QSaveFile>
+#include <QSlider>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString FileName = u"Merrivox.prf"_s;
+const QStringList HighlightModes = {u"Highlight Sentence"_s, u"Highlight Word"_s, u"No Highlight"_s};
+
+QColor backColor(const QWidget &widget)
+{
+    return widget.palette().color(QPalette::Window);
+}
+
+void setBackColor(QWidget &widget, const QColor &colour)
+{
+    QPalette p = widget.palette();
+    p.setColor(QPalette::Window, colour);
+    widget.setPalette(p);
+}
+
+// The colour of a line, or that line's default when it holds none: never an
+// unreadable black on black.
+QColor colourOf(const QStringList &lines, int line)
+{
+    const auto rgb = PrefsFormat::colour(lines.value(line));
+    return QColor::fromRgb(QRgb(rgb.value_or(*PrefsFormat::colour(PrefsFormat::defaults()[line]))));
+}
+
+bool writeFile(const QString &path, const QStringList &lines)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(PrefsFormat::file(lines)) >= 0
+           && file.commit();
+}
+
+} // namespace
+
+Preferences::Preferences(Window window, QString folder)
+    : m_window(std::move(window))
+    , m_folder(std::move(folder))
+{
+    if (m_folder.isEmpty()) {
+        m_folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                   + u"/Merrivox"_s;
+    }
+}
+
+QString Preferences::filePath() const
+{
+    return m_folder + u'/' + FileName;
+}
+
+void Preferences::LoadPrefs()
+{
+    // A folder that cannot be made leaves the program on the defaults, in memory.
+    QDir().mkpath(m_folder);
+    QFile file(filePath());
+    if (!file.exists()) {
+        writeFile(filePath(), PrefsFormat::defaults());
+        applyDefaults();
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        applyDefaults();
+        return;
+    }
+    apply(PrefsFormat::lines(file.read(4096)));
+    m_window.window.update();
+}
+
+void Preferences::apply(const QStringList &lines)
+{
+    Window &w = m_window;
+
+    w.SliderFontSize.setValue(PrefsFormat::leadingNumber(lines[0]));
+    w.EditFieldMemo.setTextSize(w.SliderFontSize.value());
+    w.StaticTextFontSize.setText(QString::number(w.SliderFontSize.value()));
+
+    w.SliderTalkSpeed.setValue(PrefsFormat::leadingNumber(lines[1]));
+    w.StaticTextSpeekingSpeedNumber.setText(QString::number(w.SliderTalkSpeed.value()));
+
+    selectVoice(lines[2]);
+
+    w.Bold = PrefsFormat::isTrue(lines[3]);
+    w.CheckBoxBold.setChecked(w.Bold);
+    w.EditFieldMemo.setBold(w.Bold);
+
+    setBackColor(w.content, colourOf(lines, 4));
+    w.EditFieldMemo.setTextColor(colourOf(lines, 5));
+    w.FColor = w.EditFieldMemo.TextColor();
+    w.EditFieldMemo.setBackColor(colourOf(lines, 6));
+
+    w.Language = lines[7];
+    w.markSpellingLanguage();
+
+    qsizetype mode = 0;
+    while (mode < HighlightModes.size() - 1
+           && HighlightModes[mode].compare(lines[8], Qt::CaseInsensitive) != 0)
+        ++mode;
+    w.ListboxHighlightText.setCurrentRow(int(mode));
+}
+
+void Preferences::applyDefaults()
+{
+    Window &w = m_window;
+    w.SliderFontSize.setValue(25);
+    w.EditFieldMemo.setTextSize(w.SliderFontSize.value());
+    w.StaticTextFontSize.setText(QString::number(w.SliderFontSize.value()));
+    w.SliderTalkSpeed.setValue(0);
+    w.StaticTextSpeekingSpeedNumber.setText(QString::number(w.SliderTalkSpeed.value()));
+    w.CheckBoxBold.setChecked(false);
+    w.Bold = false;
+    w.Language = u"US"_s;
+    const QStringList defaults = PrefsFormat::defaults();
+    setBackColor(w.content, colourOf(defaults, 4));
+    w.EditFieldMemo.setTextColor(colourOf(defaults, 5));
+    w.EditFieldMemo.setBackColor(colourOf(defaults, 6));
+    selectVoice(u"Sam"_s);
+    w.markSpellingLanguage();
+    // The file just written says "No Highlight"; the next save writes the row shown.
+    w.ListboxHighlightText.setCurrentRow(0);
+}
+
+void Preferences::selectVoice(const QString &name)
+{
+    QListWidget &voices = m_window.ListboxVoices;
+    int chosen = 0;
+    for (int row = 0; row < voices.count(); ++row) {
+        if (voices.item(row)->text().compare(name, Qt::CaseInsensitive) == 0)
+            chosen = row;
+    }
+    if (voices.count() > 0)
+        voices.setCurrentRow(chosen);
+}
+
+void Preferences::SavePrefs()
+{
+    const Window &w = m_window;
+    const QStringList lines = {
+        QString::number(w.SliderFontSize.value()),
+        QString::number(w.SliderTalkSpeed.value()),
+        ListBox::Text(w.ListboxVoices),
+        w.CheckBoxBold.isChecked() ? u"True"_s : u"False"_s,
+        PrefsFormat::colourLiteral(backColor(w.content).rgb()),
+        PrefsFormat::colourLiteral(w.EditFieldMemo.TextColor().rgb()),
+        PrefsFormat::colourLiteral(w.EditFieldMemo.BackColor().rgb()),
+        w.Language,
+        ListBox::Text(w.ListboxHighlightText),
+    };
+    // A file that has gone is not made again: the folder may be gone with it.
+    const bool saved = QFile::exists(filePath()) && writeFile(filePath(), lines);
+    if (!saved && !m_failureShown) {
+        m_failureShown = true;
+        w.dialogs.messageBox(&w.window, u"Unable To Save Preferences"_s);
+    }
+}

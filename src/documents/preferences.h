@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+
+class Dialogs;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QSlider;
+class QWidget;
+class TextArea;
+
+// The nine settings the program remembers between runs, read once when the
+// window opens and written whole after each change of one of them.
+class Preferences final
+{
+public:
+    // The main window's controls and fields the settings live in.
+    struct Window
+    {
+        QWidget &window;
+        QWidget &content; // its background is the window colour
+        TextArea &EditFieldMemo;
+        QSlider &SliderFontSize;
+        QLabel &StaticTextFontSize;
+        QSlider &SliderTalkSpeed;
+        QLabel &StaticTextSpeekingSpeedNumber;
+        QListWidget &ListboxVoices;
+        QCheckBox &CheckBoxBold;
+        QListWidget &ListboxHighlightText;
+        bool &Bold;
+        QColor &FColor;
+        QString &Language;
+        // Marks the spelling-language menu item of Language.
+        std::function<void()> markSpellingLanguage;
+        Dialogs &dialogs;
+    };
+
+    // folder: where the file lives; empty for the platform's per-user
+    // settings folder ("Merrivox" in it).
+    Preferences(Window window, QString folder);
+
+    QString filePath() const;
+
+    void LoadPrefs();
+    void SavePrefs();
+
+private:
+    void apply(const QStringList &lines);
+    void applyDefaults();
+    void selectVoice(const QString &name);
+
+    Window m_window;
+    QString m_folder;
+    // One message per run is enough: a dragged slider would otherwise bring dozens.
+    bool m_failureShown = false;
+};
