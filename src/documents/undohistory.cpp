@@ -31,7 +31,6 @@ QString UndoHistory::takeLast()
 void UndoHistory::clear()
 {
     m_older.clear();
-    m_older.shrink_to_fit();
     m_newest.clear();
     m_newest.squeeze();
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <vector>
+#include <deque>
 
 // The editor's multi-step undo: a list of whole texts, the oldest first, with
 // the empty base entry at position 0 that is never restored or removed.
@@ -38,6 +38,6 @@ private:
         QString middle;
     };
 
-    std::vector<Step> m_older; // m_older[k] rebuilds entry k from entry k + 1
+    std::deque<Step> m_older; // m_older[k] rebuilds entry k from entry k + 1
     QString m_newest;          // the base entry's empty text while size() is 1
 };
