@@ -1,5 +1,6 @@
 #include "platform/textarea.h"
 #include "speech/readaloud.h"
+#include "speech/windowsavingsound.h"
 #include "windowharness.h"
 
 #include <QLabel>
@@ -57,6 +58,9 @@ private slots:
     void noHighlightSpeaksAllAtOnce();
     void freshEngineTakesVoiceAndSpeed();
     void waitsForEachPieceToEnd();
+    void saveToSoundLetsAReadGoOn_data();
+    void saveToSoundLetsAReadGoOn();
+    void aRowSelectedWithoutBecomingCurrent();
     void stopThenReadFromCursorResumesTheWord();
     void switchingModeDuringARead();
     void unusualTextReadsWithoutHanging();
@@ -215,6 +219,90 @@ void TestReadAloud::waitsForEachPieceToEnd()
 
     h.engine().finish();
     QTRY_COMPARE(h.log->spoken, (QStringList{u"one "_s, u"two"_s}));
+}
+
+namespace {
+
+// Closes the saving notice as soon as it shows, as a user pressing its close box.
+class NoticeCloser final : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (auto *notice = qobject_cast<WindowSavingSound *>(watched);
+            notice && event->type() == QEvent::Show)
+            QMetaObject::invokeMethod(notice, &QWidget::close, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+} // namespace
+
+void TestReadAloud::saveToSoundLetsAReadGoOn_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("fileWorks");
+    QTest::addColumn<bool>("closeNotice");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("file dialog cancelled") << QString() << true << false << QStringList();
+    QTest::newRow("file not written") << u"/nowhere/a.wav"_s << false << false
+                                      << QStringList{u"Unable To Save The Sound File"_s};
+    QTest::newRow("notice closed") << u"/tmp/a.wav"_s << true << true << QStringList();
+    QTest::newRow("file saved") << u"/tmp/a.wav"_s << true << false << QStringList();
+}
+
+void TestReadAloud::saveToSoundLetsAReadGoOn()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, fileWorks);
+    QFETCH(bool, closeNotice);
+    QFETCH(QStringList, messages);
+
+    WindowHarness h({1, true, WindowHarness::threeVoices(), false, fileWorks});
+    h.window.Open();
+    h.window.EditFieldMemo->setText(u"One two three."_s);
+    h.window.ListboxHighlightText->setCurrentRow(Word);
+    h.window.ReadFromStart();
+    QTRY_COMPARE(h.log->spoken, QStringList{u"One "_s});
+
+    // Saved while the first word is still being spoken.
+    h.dialogs.fileAnswers.push_back(answer);
+    NoticeCloser closer;
+    if (closeNotice)
+        qApp->installEventFilter(&closer);
+    h.window.SaveToSound();
+    qApp->removeEventFilter(&closer);
+    QCOMPARE(h.dialogs.messages, messages);
+    QVERIFY(h.window.reading().ComputerRead);
+
+    // The fresh engine takes the read on from the next word to the end.
+    QStringList expected = h.log->spoken;
+    for (const QString &word : {u"two "_s, u"three."_s}) {
+        h.engine().finish();
+        expected.append(word);
+        QTRY_COMPARE(h.log->spoken, expected);
+    }
+    h.engine().finish();
+    QTRY_VERIFY(!h.window.reading().ComputerRead);
+    QVERIFY(!h.window.EditFieldMemo->ReadOnly());
+}
+
+void TestReadAloud::aRowSelectedWithoutBecomingCurrent()
+{
+    WindowHarness h;
+    h.window.Open();
+    h.window.EditFieldMemo->setText(u"One two."_s);
+    // As assistive technology selects: the row is selected, the current row stays.
+    QListWidget *modes = h.window.ListboxHighlightText;
+    modes->setCurrentRow(0);
+    modes->selectionModel()->select(modes->model()->index(Word, 0),
+                                    QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(modes->currentRow(), 0);
+
+    h.window.ReadFromStart();
+    QVERIFY(QTest::qWaitFor([&] { return !h.window.reading().ComputerRead; }, 10000));
+    QCOMPARE(h.log->spoken, (QStringList{u"One "_s, u"two."_s}));
 }
 
 void TestReadAloud::stopThenReadFromCursorResumesTheWord()

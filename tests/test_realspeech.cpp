@@ -43,6 +43,23 @@ struct RealWindow
 
 const QString story = u"The cat sat on the mat.\rIt was a sunny day, and the cat was happy."_s;
 
+// Counts the saving notices shown while it watches.
+class NoticeWatch final : public QObject
+{
+public:
+    NoticeWatch() { qApp->installEventFilter(this); }
+    ~NoticeWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<WindowSavingSound *>(watched))
+            ++shown;
+        return false;
+    }
+
+    int shown = 0;
+};
+
 } // namespace
 
 class TestRealSpeech : public QObject
@@ -131,11 +148,12 @@ void TestRealSpeech::cancelledDialogWritesNothing()
     r.window.ListboxVoices->setCurrentRow(0);
     const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
 
+    NoticeWatch notices;
     r.window.SaveToSound();
 
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
     QVERIFY(r.dialogs.messages.isEmpty());
-    QVERIFY(!r.window.findChild<WindowSavingSound *>());
+    QCOMPARE(notices.shown, 0);
     // The fresh engine already has the chosen voice and speed.
     QCOMPARE(r.window.w->Rate(), -3);
     QCOMPARE(r.window.w->Voice(), r.window.Voices.at(1));
@@ -152,8 +170,11 @@ void TestRealSpeech::replacesAnExistingFile()
     RealWindow r;
     r.window.EditFieldMemo->setText(u"Hello."_s);
     r.dialogs.fileAnswers.push_back(path);
+    NoticeWatch notices;
     r.window.SaveToSound();
 
+    // The watch sees the notice when there is one to see.
+    QCOMPARE(notices.shown, 1);
     const WavFile wav = WavFile::read(path);
     QVERIFY2(wav.valid, qPrintable(wav.problem));
     QVERIFY(wav.seconds() > 0.2 && wav.seconds() < 3);

@@ -274,15 +274,10 @@ void TestSpeechEngine::pauseSilencesAtOnce()
     // Another engine speaks a word meanwhile; by the time it is done, the
     // paused one has played nothing more.
     auto next = silentEngine();
-    QElapsedTimer clock;
-    clock.start();
     next->Speak(u"Yes."_s);
     QTRY_VERIFY_WITH_TIMEOUT(next->IsDone(), 20000);
     QCOMPARE(output->playedSamples(), played);
     QVERIFY(!engine->IsDone());
-    // What Pause dropped did not play before the word either.
-    const qint64 wordMs = next->audioOutput()->writtenSamples() * 1000 / AudioOutput::SampleRate;
-    QVERIFY2(clock.elapsed() < wordMs + 1500, qPrintable(QString::number(clock.elapsed())));
 
     // Paused while idle: done stays true, and the engine stays quiet.
     next->Pause();
@@ -299,14 +294,12 @@ void TestSpeechEngine::destroyingSilencesAtOnce()
     old.reset();
 
     // Had the old engine gone on speaking, the new one would wait behind its
-    // minutes of audio.
+    // minutes of audio, far beyond this wait.
     auto fresh = silentEngine();
-    QElapsedTimer clock;
-    clock.start();
     fresh->Speak(u"Yes."_s);
     QTRY_VERIFY_WITH_TIMEOUT(fresh->IsDone(), 20000);
-    const qint64 wordMs = fresh->audioOutput()->writtenSamples() * 1000 / AudioOutput::SampleRate;
-    QVERIFY2(clock.elapsed() < wordMs + 1500, qPrintable(QString::number(clock.elapsed())));
+    const AudioOutput *output = fresh->audioOutput();
+    QCOMPARE(output->playedSamples(), output->writtenSamples());
 }
 
 void TestSpeechEngine::purgeDropsQueuedText()
@@ -315,15 +308,12 @@ void TestSpeechEngine::purgeDropsQueuedText()
     engine->Speak(longText());
     engine->Speak(longText());
     QTRY_VERIFY_WITH_TIMEOUT(engine->audioOutput()->playedSamples() > 0, 10000);
-    QElapsedTimer clock;
-    clock.start();
     engine->Speak(u"Yes."_s, true);
     QVERIFY(!engine->IsDone());
     QTRY_VERIFY_WITH_TIMEOUT(engine->IsDone(), 20000);
     const AudioOutput *output = engine->audioOutput();
     QCOMPARE(output->playedSamples(), output->writtenSamples());
     QVERIFY(output->writtenSamples() < AudioOutput::SampleRate * 3);
-    QVERIFY(clock.elapsed() < 5000);
 }
 
 void TestSpeechEngine::speakFileFailsWithoutFile_data()

@@ -6,8 +6,10 @@ namespace ListBox {
 
 int ListIndex(const QListWidget &list)
 {
-    const QListWidgetItem *item = list.currentItem();
-    return item && item->isSelected() ? list.row(item) : -1;
+    // The selected row is the list's value, whether or not it is also the
+    // current one (assistive technologies select without moving the current row).
+    const QList<QListWidgetItem *> selected = list.selectedItems();
+    return selected.isEmpty() ? -1 : list.row(selected.first());
 }
 
 QString Text(const QListWidget &list)

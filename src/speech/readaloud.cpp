@@ -7,6 +7,8 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -57,6 +59,24 @@ void ReadAloud::FreshEngine()
     m_window.w->setDoneNotifier([this, timer] {
         QMetaObject::invokeMethod(timer, [this] { engineDone(); }, Qt::QueuedConnection);
     });
+}
+
+void ReadAloud::suspend()
+{
+    m_held = {m_window.TimerMain.isActive(), m_waitingForEngine};
+    m_window.TimerMain.stop();
+    m_waitingForEngine = false;
+}
+
+void ReadAloud::resume()
+{
+    const Held held = std::exchange(m_held, {});
+    if (!ComputerRead)
+        return;
+    if (held.waiting && !m_window.w->IsDone())
+        m_waitingForEngine = true;
+    else if (held.ticking || held.waiting)
+        m_window.TimerMain.start();
 }
 
 void ReadAloud::engineDone()

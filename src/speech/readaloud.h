@@ -44,6 +44,12 @@ public:
     // voice at the chosen speed.
     void FreshEngine();
 
+    // Holds a timed read while another command has the engine, and lets it
+    // go on afterwards, ticking or waiting for the engine as it was. A piece
+    // cut short by a fresh engine is not spoken again.
+    void suspend();
+    void resume();
+
     // A timed read is in progress.
     bool ComputerRead = false;
     // 1-based position in the text of the next character to read.
@@ -68,4 +74,10 @@ private:
     // The timer rests while the engine speaks a piece; the engine's done
     // notice starts it again.
     bool m_waitingForEngine = false;
+    struct Held
+    {
+        bool ticking = false;
+        bool waiting = false;
+    };
+    Held m_held;
 };

@@ -53,8 +53,11 @@ void RecordingSpeechEngine::Pause()
 }
 
 bool RecordingSpeechEngine::SpeakFile(const QString &, const QString &text, int, bool,
-                                      const Progress &)
+                                      const Progress &progress)
 {
     m_log->spoken.append(text);
-    return false;
+    // Halfway, then the end, as a real engine reports; the caller may cancel.
+    if (progress && !(progress(1, 2) && progress(2, 2)))
+        return false;
+    return m_setup.speakFileWorks;
 }

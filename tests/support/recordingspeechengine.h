@@ -29,6 +29,8 @@ public:
         QList<SpeechVoice> voices;
         // Whether a piece is done as soon as it is spoken.
         bool finishAtOnce = true;
+        // Whether a sound file, once spoken to its end, is written.
+        bool speakFileWorks = false;
     };
 
     RecordingSpeechEngine(Setup setup, std::shared_ptr<Log> log);

@@ -1,0 +1,51 @@
+#include "speech/savetosound.h"
+
+#include "platform/dialogs.h"
+#include "platform/textarea.h"
+#include "speech/filetypessound.h"
+#include "speech/readaloud.h"
+#include "speech/windowsavingsound.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+SaveToSoundCommand::SaveToSoundCommand(Window window)
+    : m_window(window)
+{}
+
+void SaveToSoundCommand::run()
+{
+    // The read waits on every way out of here, and goes on as it was.
+    ReadAloud &reading = m_window.reading;
+    reading.suspend();
+    struct Resume
+    {
+        ReadAloud &reading;
+        ~Resume() { reading.resume(); }
+    } resume{reading};
+
+    reading.FreshEngine();
+    const QString text = m_window.EditFieldMemo.Text();
+
+    QString path = m_window.dialogs.saveFileName(&m_window.window, QStringLiteral("untitled.wav"),
+                                                 FileTypesSound::WAVFilter());
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += FileTypesSound::WAVExtension();
+
+    // The notice keeps the window from taking input while the file is written.
+    WindowSavingSound notice(&m_window.window);
+    notice.show();
+    notice.repaint();
+    const bool saved = m_window.w->SpeakFile(path, text, 0, false, [&notice](qint64 done, qint64 total) {
+        notice.setProgress(done, total);
+        QApplication::processEvents();
+        return !notice.cancelled();
+    });
+    const bool cancelled = notice.cancelled();
+    notice.hide();
+
+    if (!saved && !cancelled)
+        m_window.dialogs.messageBox(&m_window.window, QStringLiteral("Unable To Save The Sound File"));
+}
