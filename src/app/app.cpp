@@ -37,6 +37,8 @@ int App::run()
         {},
     };
     m_windowMain = std::make_unique<WindowMain>(std::move(services));
+    // So that the first read starts as soon as the later ones.
+    m_audioWarmUp = AudioOutput::warmUp();
     // Queued, so that a quit asked for while the window opens takes effect
     // once the event loop runs.
     connect(m_windowMain.get(), &WindowMain::quitRequested, this, &QCoreApplication::quit,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audiooutput.h"
 #include "platform/qtdialogs.h"
 
 #include <QApplication>
@@ -24,5 +25,7 @@ public:
 
 private:
     QtDialogs m_dialogs;
+    // Silence played on the device while the splash is up.
+    std::unique_ptr<AudioOutput> m_audioWarmUp;
     std::unique_ptr<WindowMain> m_windowMain;
 };

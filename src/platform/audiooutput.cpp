@@ -2,6 +2,8 @@
 
 #include "platform/audioplayer.h"
 
+#include <vector>
+
 namespace {
 
 std::optional<AudioOutput::Clock::time_point> fromNs(qint64 ns)
@@ -19,6 +21,14 @@ AudioOutput::AudioOutput(AudioOutputKind kind)
     , m_player(AudioPlayer::instance(kind))
     , m_channel(std::make_shared<AudioChannel>())
 {}
+
+std::unique_ptr<AudioOutput> AudioOutput::warmUp()
+{
+    auto output = std::make_unique<AudioOutput>(AudioOutputKind::Device);
+    const std::vector<qint16> silence(SampleRate / 10, 0);
+    output->write(silence.data(), qsizetype(silence.size()));
+    return output;
+}
 
 AudioOutput::~AudioOutput()
 {

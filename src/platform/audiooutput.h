@@ -29,6 +29,12 @@ public:
     ~AudioOutput();
     Q_DISABLE_COPY_MOVE(AudioOutput)
 
+    // The first stream a process opens on the device can stand still for up
+    // to a second after its first few milliseconds. This plays a moment of
+    // silence on the device so that wait is over before anyone reads; keep
+    // the output until the program ends.
+    static std::unique_ptr<AudioOutput> warmUp();
+
     // Queues samples; blocks while a fraction of a second is already waiting.
     // False once the output is stopped.
     bool write(const qint16 *samples, qsizetype count);
