@@ -1,8 +1,9 @@
 // Reading figures, through the main window, the espeak-ng engine and the
 // PulseAudio null sink, whose monitor is recorded: how soon "Read From Start"
 // is heard, the silence that reading word by word adds between words, how
-// close each highlight comes to its piece's first sound, and what reading a
-// long text costs.
+// long word mode lasts against the whole text read at once and whether its
+// comma pauses stay, how close each highlight comes to its piece's first
+// sound, and what reading a long text costs.
 
 #include "mainwindow/windowmain.h"
 #include "nullsink.h"
@@ -465,6 +466,23 @@ double quietNear(const std::vector<Quiet> &stretches, qint64 at, qint64 slack)
     return longest;
 }
 
+std::optional<qint64> lastLoud(const std::vector<qint16> &samples)
+{
+    for (qint64 i = qint64(samples.size()) - 1; i >= 0; --i) {
+        if (std::abs(samples[std::size_t(i)]) > MonitorLoud)
+            return i;
+    }
+    return std::nullopt;
+}
+
+// From the first sound heard to the last, in milliseconds.
+double heardLength(const Recording &recording)
+{
+    const auto first = recording.firstLoudFrom(0);
+    const auto last = lastLoud(recording.samples);
+    return first && last ? double(*last - *first) * 1000 / Rate : 0;
+}
+
 bool endsSentence(const QString &word)
 {
     const QString trimmed = word.trimmed();
@@ -513,7 +531,7 @@ void BM_WordJoins(benchmark::State &state)
 
     const std::vector<Quiet> wordQuiet = quietStretches(words.samples);
     const std::vector<Quiet> wholeQuiet = quietStretches(whole.samples);
-    std::vector<double> added, wordGaps, wholeGaps, wordEnds, wholeEnds;
+    std::vector<double> added, wordGaps, wholeGaps, wordEnds, wholeEnds, commaWord, commaWhole;
     int unplaced = 0;
     std::printf("\nJoins read word by word, against the whole text read at once\n"
                 "(quiet: 5 ms frames below RMS %.0f)\n",
@@ -540,6 +558,10 @@ void BM_WordJoins(benchmark::State &state)
             wordEnds.push_back(wordGap);
             wholeEnds.push_back(wholeGap);
         } else {
+            if (before.trimmed().endsWith(u',')) {
+                commaWord.push_back(wordGap);
+                commaWhole.push_back(wholeGap);
+            }
             added.push_back(wordGap - wholeGap);
             wordGaps.push_back(wordGap);
             wholeGaps.push_back(wholeGap);
@@ -560,6 +582,23 @@ void BM_WordJoins(benchmark::State &state)
         figure(mean(wholeEnds)) + " (" + figure(smallest(wholeEnds)) + ") ms";
     if (unplaced)
         g_summary["1 joins that could not be placed"] = std::to_string(unplaced);
+
+    const double wordLength = heardLength(words);
+    const double wholeLength = heardLength(whole);
+    state.counters["length_ratio"] = wholeLength > 0 ? wordLength / wholeLength : 0;
+    g_summary["1 length, first sound to last: word mode / whole"] =
+        figure(wordLength / 1000, 2) + " / " + figure(wholeLength / 1000, 2) +
+        " s = " + figure(wholeLength > 0 ? wordLength / wholeLength : 0, 3) + " (target <= 1.1)";
+    std::string commas;
+    double commaWorst = 0;
+    for (std::size_t k = 0; k < commaWord.size(); ++k) {
+        commas += (commas.empty() ? "" : ", ") + figure(commaWord[k], 0) + " / " +
+                  figure(commaWhole[k], 0);
+        commaWorst = std::max(commaWorst, std::abs(commaWord[k] - commaWhole[k]));
+    }
+    state.counters["comma_worst_ms"] = commaWorst;
+    g_summary["1 comma pauses: word mode / whole"] =
+        commas + " ms, worst difference " + figure(commaWorst, 0) + " ms (target <= 50)";
 
     std::vector<double> toOut, toHeard;
     for (const Piece &piece : pieces) {

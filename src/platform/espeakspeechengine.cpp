@@ -117,6 +117,14 @@ void EspeakSpeechEngine::Speak(const QString &text, bool purge, bool containsXml
                     SpeechText::endsSentence(text));
 }
 
+void EspeakSpeechEngine::PrepareSentence(const QString &sentence)
+{
+    if (!m_worker || m_paused)
+        return;
+    m_worker->prepare(m_client, SpeechText::sanitized(sentence), {voiceIdentifier(), m_rate},
+                      SpeechText::endsSentence(sentence));
+}
+
 bool EspeakSpeechEngine::IsDone() const
 {
     return !m_client || m_client->done.load();
@@ -140,6 +148,11 @@ bool EspeakSpeechEngine::SpeakFile(const QString &path, const QString &text, int
         return false;
     return m_worker->render(path, SpeechText::sanitized(text), {voiceIdentifier(), m_rate},
                             progress);
+}
+
+qint64 EspeakSpeechEngine::preparedSamples() const
+{
+    return m_client ? m_client->preparedSamples.load() : 0;
 }
 
 const AudioOutput *EspeakSpeechEngine::audioOutput() const

@@ -37,6 +37,7 @@ public:
     void Rate(int rate) override;
     int Rate() const override;
     void Speak(const QString &text, bool purge = false, bool containsXml = false) override;
+    void PrepareSentence(const QString &sentence) override;
     bool IsDone() const override;
     void setDoneNotifier(std::function<void()> notify) override;
     void Pause() override;
@@ -46,6 +47,8 @@ public:
     // Where this engine's speech goes; null when Handle() is 0. For tests and
     // benchmarks.
     const AudioOutput *audioOutput() const;
+    // Samples of a prepared sentence held for its words; for tests.
+    qint64 preparedSamples() const;
 
 private:
     std::shared_ptr<SpeechClient> newClient() const;

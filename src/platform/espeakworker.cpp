@@ -1,6 +1,7 @@
 #include "platform/espeakworker.h"
 
 #include "platform/audiooutput.h"
+#include "platform/sentenceaudio.h"
 #include "platform/speechrate.h"
 #include "platform/speechtext.h"
 #include "platform/timestretch.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cmath>
 #include <espeak-ng/espeak_ng.h>
 #include <iterator>
 #include <optional>
@@ -23,6 +25,8 @@ namespace {
 constexpr int BufferMilliseconds = 20;
 constexpr auto ProgressInterval = 50ms;
 const char *const FallbackVoice = "gmw/en-US";
+// A word's audio goes out in pieces this long, so that Pause finds little queued.
+constexpr qint64 SliceChunk = 1024;
 
 // The synthesis under way; only the worker thread touches it.
 struct Synthesis
@@ -30,6 +34,9 @@ struct Synthesis
     std::function<bool(const qint16 *, qsizetype)> sink;
     const std::atomic<bool> *cancelled = nullptr;
     std::atomic<qint64> *position = nullptr;
+    std::function<void(qint64, qint64)> word;
+    // Our samples per sample of espeak-ng's.
+    double wordScale = 1;
     bool aborted = false;
 };
 
@@ -40,11 +47,15 @@ int synthCallback(short *wav, int count, espeak_EVENT *events)
     Synthesis *synthesis = s_synthesis;
     if (!synthesis)
         return 0;
-    if (synthesis->position && events) {
+    if ((synthesis->position || synthesis->word) && events) {
         for (const espeak_EVENT *event = events; event->type != espeakEVENT_LIST_TERMINATED;
              ++event) {
-            if (event->type == espeakEVENT_WORD || event->type == espeakEVENT_SENTENCE)
+            const bool word = event->type == espeakEVENT_WORD;
+            if (synthesis->position && (word || event->type == espeakEVENT_SENTENCE))
                 synthesis->position->store(std::max<qint64>(0, event->text_position - 1));
+            if (word && synthesis->word)
+                synthesis->word(event->text_position - 1,
+                                std::llround(event->sample * synthesis->wordScale));
         }
     }
     // Returning 1 makes espeak-ng abandon the text at once.
@@ -151,6 +162,25 @@ private:
     qint64 m_held = 0;
 };
 
+// The audio of one word of a prepared sentence, to the output.
+bool writeSlice(AudioOutput &output, const SentenceAudio &audio, const SentenceAudio::Slice &slice,
+                bool endPause, const std::atomic<bool> &cancelled)
+{
+    qint64 end = slice.end;
+    // Without its end pause, the sentence's last word ends where its sound does,
+    // as a piece spoken alone would.
+    if (slice.last && !endPause) {
+        while (end > slice.begin && audio.samples()[end - 1] == 0)
+            --end;
+    }
+    for (qint64 at = slice.begin; at < end; at += SliceChunk) {
+        if (cancelled.load() ||
+            !output.write(audio.samples() + at, qsizetype(std::min(SliceChunk, end - at))))
+            return false;
+    }
+    return true;
+}
+
 EspeakVoiceInfo voiceInfo(const espeak_VOICE &voice)
 {
     EspeakVoiceInfo info;
@@ -167,6 +197,14 @@ EspeakVoiceInfo voiceInfo(const espeak_VOICE &voice)
 }
 
 } // namespace
+
+struct PreparedSentence
+{
+    SentenceAudio audio;
+    SpeechSettings settings;
+    bool endPause = false;
+    bool synthesised = false;
+};
 
 std::shared_ptr<EspeakWorker> EspeakWorker::acquire(const QString &dataPath)
 {
@@ -306,7 +344,7 @@ bool EspeakWorker::applyVoice(const QString &identifier)
 
 bool EspeakWorker::synthesize(const QByteArray &utf8, const SpeechSettings &settings, bool endPause,
                               const PcmSink &sink, const std::atomic<bool> &cancelled,
-                              std::atomic<qint64> *position)
+                              std::atomic<qint64> *position, const WordSink &words)
 {
     if (!applyVoice(settings.voice))
         return false;
@@ -316,8 +354,10 @@ bool EspeakWorker::synthesize(const QByteArray &utf8, const SpeechSettings &sett
     Synthesis synthesis;
     synthesis.cancelled = &cancelled;
     synthesis.position = position;
+    synthesis.word = words;
     std::optional<TimeStretch> stretch;
     const int sampleRate = espeak_ng_GetSampleRate();
+    synthesis.wordScale = double(AudioOutput::SampleRate) / (speed.stretch * sampleRate);
     if (speed.stretch != 1.0 || sampleRate != AudioOutput::SampleRate) {
         stretch.emplace(speed.stretch, double(sampleRate) / AudioOutput::SampleRate, sampleRate,
                         sink);
@@ -352,14 +392,14 @@ void EspeakWorker::enqueue(Job job)
 void EspeakWorker::speak(const std::shared_ptr<SpeechClient> &client, const QString &text,
                          const SpeechSettings &settings, bool endPause)
 {
-    enqueue({client, [this, client, utf8 = text.toUtf8(), settings, endPause] {
-                 if (client->cancelled.load())
+    enqueue({client, [this, client, text, settings, endPause] {
+                 if (client->cancelled.load() || serveFromSentence(client, text, settings))
                      return;
                  HeldSilence output([&client](const qint16 *samples, qsizetype count) {
                      return client->output->write(samples, count);
                  });
                  const bool spoken = synthesize(
-                     utf8, settings, endPause,
+                     text.toUtf8(), settings, endPause,
                      [&output](const qint16 *samples, qsizetype count) {
                          return output.write(samples, count);
                      },
@@ -369,28 +409,108 @@ void EspeakWorker::speak(const std::shared_ptr<SpeechClient> &client, const QStr
                  // pieces before; read word by word, it would stand between words.
                  if (spoken && endPause)
                      output.release();
+                 if (!client->cancelled.load())
+                     finishPiece(client);
+             }});
+}
+
+void EspeakWorker::finishPiece(const std::shared_ptr<SpeechClient> &client)
+{
+    quint64 reached;
+    {
+        std::lock_guard lock(client->mutex);
+        reached = ++client->completed;
+        if (reached != client->submitted)
+            return;
+    }
+    std::weak_ptr<SpeechClient> weak = client;
+    client->output->whenPlayed([weak, reached] {
+        const auto played = weak.lock();
+        if (!played)
+            return;
+        std::lock_guard lock(played->mutex);
+        if (!played->cancelled.load() && played->submitted == reached) {
+            played->done.store(true);
+            if (played->onDone)
+                played->onDone();
+        }
+    });
+}
+
+void EspeakWorker::prepare(const std::shared_ptr<SpeechClient> &client, const QString &sentence,
+                           const SpeechSettings &settings, bool endPause)
+{
+    enqueue({client, [client, sentence, settings, endPause] {
                  if (client->cancelled.load())
                      return;
-                 quint64 reached;
-                 {
-                     std::lock_guard lock(client->mutex);
-                     reached = ++client->completed;
-                     if (reached != client->submitted)
-                         return;
-                 }
-                 std::weak_ptr<SpeechClient> weak = client;
-                 client->output->whenPlayed([weak, reached] {
-                     const auto played = weak.lock();
-                     if (!played)
-                         return;
-                     std::lock_guard lock(played->mutex);
-                     if (!played->cancelled.load() && played->submitted == reached) {
-                         played->done.store(true);
-                         if (played->onDone)
-                             played->onDone();
-                     }
-                 });
+                 // Synthesised only when its first word comes, with that word's settings.
+                 client->sentence = std::make_shared<PreparedSentence>(
+                     PreparedSentence{SentenceAudio(sentence), settings, endPause, false});
+                 client->preparedSamples.store(0);
              }});
+}
+
+void EspeakWorker::dropSentence(SpeechClient &client)
+{
+    client.sentence.reset();
+    client.preparedSamples.store(0);
+}
+
+bool EspeakWorker::serveFromSentence(const std::shared_ptr<SpeechClient> &client,
+                                     const QString &piece, const SpeechSettings &settings)
+{
+    const std::shared_ptr<PreparedSentence> prepared = client->sentence;
+    if (!prepared)
+        return false;
+    // A new voice or speed takes effect with the next word, as it would read
+    // word by word; text that has moved on is spoken as it comes.
+    if (prepared->settings != settings || !prepared->audio.claim(piece)) {
+        dropSentence(*client);
+        return false;
+    }
+    SentenceAudio &audio = prepared->audio;
+    bool served = false;
+    // True once the piece's slice is known, served or not.
+    const auto serve = [&] {
+        SentenceAudio::Slice slice;
+        const SentenceAudio::State state = audio.slice(slice);
+        if (state == SentenceAudio::State::Pending)
+            return false;
+        if (state == SentenceAudio::State::Ready) {
+            served = true;
+            if (writeSlice(*client->output, audio, slice, prepared->endPause, client->cancelled))
+                finishPiece(client);
+        }
+        return true;
+    };
+    if (prepared->synthesised) {
+        serve();
+        return served;
+    }
+
+    // The first word goes out as soon as espeak-ng has reached the next one,
+    // rather than after the whole sentence.
+    prepared->synthesised = true;
+    bool settled = false;
+    const bool synthesised = synthesize(
+        audio.text().toUtf8(), settings, prepared->endPause,
+        [&](const qint16 *samples, qsizetype count) {
+            audio.addAudio(samples, count);
+            client->preparedSamples.store(audio.sampleCount());
+            if (!settled)
+                settled = serve();
+            return !client->cancelled.load();
+        },
+        client->cancelled, nullptr,
+        [&audio](qint64 codePoint, qint64 sample) { audio.addWord(codePoint, sample); });
+    if (!synthesised) {
+        dropSentence(*client);
+        return served;
+    }
+    audio.finish();
+    if (!settled)
+        serve();
+    return served;
 }
 
 void EspeakWorker::cancel(const std::shared_ptr<SpeechClient> &client)
@@ -401,6 +521,8 @@ void EspeakWorker::cancel(const std::shared_ptr<SpeechClient> &client)
         std::erase_if(m_jobs, [&](const Job &job) { return job.client == client; });
     }
     client->output->stop();
+    // What it had prepared belongs to the worker thread, which lets it go.
+    enqueue({nullptr, [client] { dropSentence(*client); }});
 }
 
 bool EspeakWorker::render(const QString &path, const QString &text, const SpeechSettings &settings,

@@ -16,6 +16,7 @@
 #include <thread>
 
 class AudioOutput;
+struct PreparedSentence;
 
 // What one engine shares with the worker and the audio thread.
 struct SpeechClient
@@ -32,12 +33,19 @@ struct SpeechClient
     quint64 submitted = 0; // pieces handed to the worker
     quint64 completed = 0; // pieces synthesised
     std::function<void()> onDone; // called when done turns true
+
+    // The sentence a word-by-word read is in; worker thread only.
+    std::shared_ptr<PreparedSentence> sentence;
+    // Samples of it held; for tests.
+    std::atomic<qint64> preparedSamples{0};
 };
 
 struct SpeechSettings
 {
     QString voice; // espeak-ng identifier; never empty
     int rate = 0;
+
+    bool operator==(const SpeechSettings &) const = default;
 };
 
 // espeak-ng is one engine per process and not thread-safe: this one thread
@@ -58,6 +66,10 @@ public:
 
     void speak(const std::shared_ptr<SpeechClient> &client, const QString &text,
                const SpeechSettings &settings, bool endPause);
+    // The pieces spoken next are words of this sentence: it is synthesised
+    // whole when the first of them comes, and they are served from it.
+    void prepare(const std::shared_ptr<SpeechClient> &client, const QString &sentence,
+                 const SpeechSettings &settings, bool endPause);
     // Drops what the client has queued and silences it, for good.
     void cancel(const std::shared_ptr<SpeechClient> &client);
     // Renders into a WAV file; blocks, calling progress on this thread.
@@ -66,6 +78,8 @@ public:
 
 private:
     using PcmSink = std::function<bool(const qint16 *samples, qsizetype count)>;
+    // A word's first code point (0-based) and its first sample, in our count.
+    using WordSink = std::function<void(qint64 codePoint, qint64 sample)>;
 
     struct Job
     {
@@ -81,7 +95,11 @@ private:
     bool applyVoice(const QString &identifier);
     bool synthesize(const QByteArray &utf8, const SpeechSettings &settings, bool endPause,
                     const PcmSink &sink, const std::atomic<bool> &cancelled,
-                    std::atomic<qint64> *position);
+                    std::atomic<qint64> *position, const WordSink &words = {});
+    bool serveFromSentence(const std::shared_ptr<SpeechClient> &client, const QString &piece,
+                           const SpeechSettings &settings);
+    static void dropSentence(SpeechClient &client);
+    static void finishPiece(const std::shared_ptr<SpeechClient> &client);
     void enqueue(Job job);
 
     std::thread m_thread;

@@ -42,6 +42,12 @@ public:
     // the callers' sake and the text is spoken as plain text.
     virtual void Speak(const QString &text, bool purge = false, bool containsXml = false) = 0;
 
+    // Says that the pieces spoken next are the words of this sentence, one
+    // after the other, so that an engine may synthesise it whole and give
+    // each word its sound within the sentence. A piece that turns out not to
+    // follow it is spoken on its own. Speaks nothing by itself.
+    virtual void PrepareSentence(const QString &sentence) { Q_UNUSED(sentence); }
+
     // True when nothing is queued, synthesis is over and the audio has been
     // played out; also on a new engine that was never given text. Cheap.
     virtual bool IsDone() const = 0;

@@ -16,6 +16,9 @@ namespace {
 const QString HighlightWord = u"Highlight Word"_s;
 const QString HighlightSentence = u"Highlight Sentence"_s;
 const QString NoHighlight = u"No Highlight"_s;
+// A long stretch without a full stop is prepared in parts of about this many
+// characters, so that rendering it never holds up the words that follow.
+constexpr qsizetype LongestSentence = 600;
 
 bool isWordBreak(const QString &c)
 {
@@ -53,6 +56,7 @@ void ReadAloud::FreshEngine()
     m_window.w->Voice(m_window.Voices.value(row + 1));
     m_window.w->Rate(m_window.SliderTalkSpeed.value());
     m_waitingForEngine = false;
+    m_sentenceEnd = 0;
     // The engine may notice the end of a piece on another thread; the timer's
     // own thread takes it from there.
     QTimer *timer = &m_window.TimerMain;
@@ -197,6 +201,8 @@ void ReadAloud::step(Piece piece)
         Word += Test;
     } while (!(words ? isWordBreak(Test) : isSentenceBreak(Test)) && Pos <= Length);
 
+    if (words)
+        prepareSentence(memo.SelStart());
     m_window.w->Speak(Word, false, false);
     // A tick every millisecond while a piece is spoken costs more than the
     // reading itself; the engine says when it is done.
@@ -209,4 +215,23 @@ void ReadAloud::step(Piece piece)
     memo.setSelLength(words ? Count - 1 : Count);
     Count = 0;
     Word.clear();
+}
+
+// The sentence from a word on, as a sentence step would cut it from there.
+void ReadAloud::prepareSentence(qint64 start)
+{
+    if (start < m_sentenceEnd)
+        return;
+    TextArea &memo = m_window.EditFieldMemo;
+    QString sentence;
+    qint64 at = start;
+    while (at < Length) {
+        const QString c = memo.characterAt(at++);
+        sentence += c;
+        if (isSentenceBreak(c) || (sentence.size() >= LongestSentence &&
+                                   (isWordBreak(c) || sentence.size() >= 2 * LongestSentence)))
+            break;
+    }
+    m_sentenceEnd = at;
+    m_window.w->PrepareSentence(sentence);
 }

@@ -66,6 +66,7 @@ public:
 private:
     enum class Piece { Word, Sentence };
     void step(Piece piece);
+    void prepareSentence(qint64 start);
     void finishRead();
     void engineDone();
     bool noHighlight() const;
@@ -74,6 +75,9 @@ private:
     // The timer rests while the engine speaks a piece; the engine's done
     // notice starts it again.
     bool m_waitingForEngine = false;
+    // Where the sentence the engine was told of ends (0-based, exclusive):
+    // read word by word, its words sound as they do within it.
+    qint64 m_sentenceEnd = 0;
     struct Held
     {
         bool ticking = false;

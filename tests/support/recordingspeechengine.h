@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 // A speech engine that speaks nothing: it records what it is asked and
 // finishes a piece when the test says so. What all engines of a test were
@@ -16,6 +17,8 @@ public:
     struct Log
     {
         QStringList spoken;
+        // Sentences announced, each with how many pieces had been spoken before it.
+        QList<std::pair<qsizetype, QString>> prepared;
         QList<SpeechVoice> voicesSet;
         QList<int> ratesSet;
         int engines = 0;
@@ -45,6 +48,10 @@ public:
     void Rate(int rate) override;
     int Rate() const override { return m_rate; }
     void Speak(const QString &text, bool purge, bool containsXml) override;
+    void PrepareSentence(const QString &sentence) override
+    {
+        m_log->prepared.append({m_log->spoken.size(), sentence});
+    }
     bool IsDone() const override { return m_done; }
     void setDoneNotifier(std::function<void()> notify) override { m_notifyDone = std::move(notify); }
     void Pause() override;
