@@ -32,9 +32,12 @@ void Document::setTitle(const QString &fileName)
 void Document::NewFile()
 {
     if (TextChange) {
+        // New File keeps the history: Undo can still bring the text back.
         WindowNewFileDialog dialog({[this] { discardText(); },
                                     [this] {
-                                        AllreadySaved ? SaveText() : SaveAs();
+                                        // The text is unsaved here, so Save asks for a
+                                        // name when the document has no file.
+                                        SaveText();
                                         // A cancelled or failed save leaves the text as it is.
                                         if (!TextChange)
                                             NewFile();
@@ -44,19 +47,13 @@ void Document::NewFile()
         dialog.exec();
         return;
     }
-    m_window.stopReading();
-    m_window.EditFieldMemo.setText(QString());
-    TextChange = false;
-    AllreadySaved = false;
-    m_format = DocumentFormat();
+    discardText();
     Undo.clear();
     refreshUndoControls();
-    m_window.window.setWindowTitle(UntitledTitle);
 }
 
 void Document::discardText()
 {
-    // Unlike New, the history stays: Undo can still bring the text back.
     m_window.stopReading();
     m_window.EditFieldMemo.setText(QString());
     TextChange = false;
@@ -69,7 +66,7 @@ void Document::OpenFile()
 {
     if (TextChange) {
         WindowNewOpenDialog dialog({[this] { openWithDialog(); },
-                                    [this] { AllreadySaved ? SaveText() : SaveAs(); },
+                                    [this] { SaveText(); },
                                     [] {}},
                                    &m_window.window);
         dialog.exec();

@@ -87,12 +87,7 @@ void Preferences::apply(const QStringList &lines)
 {
     Window &w = m_window;
 
-    w.SliderFontSize.setValue(PrefsFormat::leadingNumber(lines[0]));
-    w.EditFieldMemo.setTextSize(w.SliderFontSize.value());
-    w.StaticTextFontSize.setText(QString::number(w.SliderFontSize.value()));
-
-    w.SliderTalkSpeed.setValue(PrefsFormat::leadingNumber(lines[1]));
-    w.StaticTextSpeekingSpeedNumber.setText(QString::number(w.SliderTalkSpeed.value()));
+    applySizeAndSpeed(PrefsFormat::leadingNumber(lines[0]), PrefsFormat::leadingNumber(lines[1]));
 
     selectVoice(lines[2]);
 
@@ -118,15 +113,11 @@ void Preferences::apply(const QStringList &lines)
 void Preferences::applyDefaults()
 {
     Window &w = m_window;
-    w.SliderFontSize.setValue(25);
-    w.EditFieldMemo.setTextSize(w.SliderFontSize.value());
-    w.StaticTextFontSize.setText(QString::number(w.SliderFontSize.value()));
-    w.SliderTalkSpeed.setValue(0);
-    w.StaticTextSpeekingSpeedNumber.setText(QString::number(w.SliderTalkSpeed.value()));
+    const QStringList defaults = PrefsFormat::defaults();
+    applySizeAndSpeed(PrefsFormat::leadingNumber(defaults[0]), PrefsFormat::leadingNumber(defaults[1]));
     w.CheckBoxBold.setChecked(false);
     w.Bold = false;
     w.Language = u"US"_s;
-    const QStringList defaults = PrefsFormat::defaults();
     setBackColor(w.content, colourOf(defaults, 4));
     w.EditFieldMemo.setTextColor(colourOf(defaults, 5));
     w.EditFieldMemo.setBackColor(colourOf(defaults, 6));
@@ -134,6 +125,18 @@ void Preferences::applyDefaults()
     w.markSpellingLanguage();
     // The file just written says "No Highlight"; the next save writes the row shown.
     w.ListboxHighlightText.setCurrentRow(0);
+}
+
+// The sliders keep to their ranges; the text size and captions follow what
+// they took.
+void Preferences::applySizeAndSpeed(int fontSize, int speed)
+{
+    Window &w = m_window;
+    w.SliderFontSize.setValue(fontSize);
+    w.EditFieldMemo.setTextSize(w.SliderFontSize.value());
+    w.StaticTextFontSize.setText(QString::number(w.SliderFontSize.value()));
+    w.SliderTalkSpeed.setValue(speed);
+    w.StaticTextSpeekingSpeedNumber.setText(QString::number(w.SliderTalkSpeed.value()));
 }
 
 void Preferences::selectVoice(const QString &name)

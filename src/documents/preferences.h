@@ -51,6 +51,7 @@ public:
 private:
     void apply(const QStringList &lines);
     void applyDefaults();
+    void applySizeAndSpeed(int fontSize, int speed);
     void selectVoice(const QString &name);
 
     Window m_window;
