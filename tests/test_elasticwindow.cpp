@@ -1,11 +1,13 @@
 #include "elastic/elasticcontrolkind.h"
 #include "elastic/elasticlayout.h"
+#include "elastic/elasticscaler.h"
 #include "elastic/elasticwindow.h"
 #include "platform/textsize.h"
 #include "scripteddialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +109,62 @@ protected:
     }
 };
 
+const QSize dialogDesignSize(400, 300);
+
+// A dialog with a default button, scaled by a scaler it owns: its controls are its own direct
+// children, with a timer between them.
+class SampleDialog final : public QDialog
+{
+public:
+    explicit SampleDialog(Dialogs &dialogs)
+        : scaler(this, this, dialogs,
+                 {
+                     [this] {
+                         log << u"open"_s;
+                         recordsAtOpen = scaler.controls().size();
+                     },
+                     [this] { log << u"opened"_s; },
+                     [this] { log << u"resizing"_s; },
+                     [this] {
+                         log << u"resized"_s;
+                         buttonAtResized = button->geometry();
+                         editTextAtResized = TextSize::of(edit);
+                     },
+                     [this] { ++activations; },
+                 })
+    {
+        button = new QPushButton(u"OK"_s, this);
+        button->setDefault(true);
+        button->setGeometry(251, 237, 121, 41);
+        TextSize::set(button, 12);
+
+        new QTimer(this);
+
+        label = new QLabel(u"Name"_s, this);
+        label->setGeometry(17, 21, 99, 27);
+        TextSize::set(label, 14);
+
+        edit = new QLineEdit(this);
+        edit->setGeometry(17, 55, 365, 29);
+        TextSize::set(edit, 11);
+
+        resize(dialogDesignSize);
+    }
+
+    QPushButton *button;
+    QLabel *label;
+    QLineEdit *edit;
+
+    QStringList log;
+    qsizetype recordsAtOpen = -1;
+    QRect buttonAtResized;
+    int editTextAtResized = 0;
+    int activations = 0;
+
+    // Last, so that it goes before what its events touch.
+    ElasticScaler scaler;
+};
+
 bool showAndWait(QWidget &window)
 {
     window.show();
@@ -141,6 +199,10 @@ private slots:
     void hideWhileMoving_data();
     void hideWhileMoving();
     void activationReachesDerivedWindow();
+    void dialogControlsScale_data();
+    void dialogControlsScale();
+    void dialogOwnerRunsAfterEachPass();
+    void goneScalerLeavesWindowAlone();
 };
 
 void ElasticWindowTest::kindCodes_data()
@@ -414,6 +476,104 @@ void ElasticWindowTest::activationReachesDerivedWindow()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTRY_VERIFY(window.activations > 0);
+}
+
+void ElasticWindowTest::dialogControlsScale_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("buttonRect");
+    QTest::addColumn<int>("buttonText");
+    QTest::addColumn<QRect>("labelRect");
+    QTest::addColumn<int>("labelText");
+    QTest::addColumn<QRect>("editRect");
+    QTest::addColumn<int>("editText");
+
+    QTest::newRow("designed size") << dialogDesignSize << QRect(251, 237, 121, 41) << 12
+                                   << QRect(17, 21, 99, 27) << 14 << QRect(17, 55, 365, 29) << 11;
+    QTest::newRow("150 %") << QSize(600, 450) << QRect(376, 355, 181, 61) << 18
+                           << QRect(25, 31, 148, 40) << 21 << QRect(25, 82, 547, 43) << 16;
+    QTest::newRow("200 %") << QSize(800, 600) << QRect(502, 474, 242, 82) << 24
+                           << QRect(34, 42, 198, 54) << 28 << QRect(34, 110, 730, 58) << 22;
+}
+
+void ElasticWindowTest::dialogControlsScale()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRect, buttonRect);
+    QFETCH(int, buttonText);
+    QFETCH(QRect, labelRect);
+    QFETCH(int, labelText);
+    QFETCH(QRect, editRect);
+    QFETCH(int, editText);
+
+    ScriptedDialogs dialogs;
+    SampleDialog dialog(dialogs);
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.scaler.Open();
+    QCOMPARE(dialog.scaler.initialSize(), dialogDesignSize);
+
+    dialog.resize(size);
+    QTRY_COMPARE(dialog.size(), size);
+
+    QCOMPARE(dialog.button->geometry(), buttonRect);
+    QCOMPARE(TextSize::of(dialog.button), buttonText);
+    QVERIFY(dialog.button->isDefault());
+    QCOMPARE(dialog.label->geometry(), labelRect);
+    QCOMPARE(TextSize::of(dialog.label), labelText);
+    QCOMPARE(dialog.edit->geometry(), editRect);
+    QCOMPARE(TextSize::of(dialog.edit), editText);
+    QVERIFY(dialog.isModal() && dialog.isVisible());
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+void ElasticWindowTest::dialogOwnerRunsAfterEachPass()
+{
+    ScriptedDialogs dialogs;
+    SampleDialog dialog(dialogs);
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTRY_VERIFY(dialog.activations > 0);
+    dialog.log.clear();
+
+    dialog.scaler.Open();
+
+    QCOMPARE(dialog.log, (QStringList{u"open"_s, u"opened"_s}));
+    // The snapshot holds the dialog's own children and nothing of the scaler's.
+    QCOMPARE(dialog.recordsAtOpen, 4);
+    QList<bool> blanks;
+    for (const ElasticWindowControl &record : dialog.scaler.controls())
+        blanks << record.NotARec();
+    QCOMPARE(blanks, (QList<bool>{false, true, false, false}));
+
+    dialog.log.clear();
+    dialog.resize(800, 600);
+    QTRY_COMPARE(dialog.log, (QStringList{u"resizing"_s, u"resized"_s}));
+    QCOMPARE(dialog.buttonAtResized, QRect(502, 474, 242, 82));
+    QCOMPARE(dialog.editTextAtResized, 22);
+}
+
+void ElasticWindowTest::goneScalerLeavesWindowAlone()
+{
+    ScriptedDialogs dialogs;
+    QDialog dialog;
+    dialog.resize(dialogDesignSize);
+    int resizeds = 0;
+    ElasticScaler::Events events;
+    events.resized = [&resizeds] {
+        ++resizeds;
+    };
+    auto scaler = std::make_unique<ElasticScaler>(&dialog, &dialog, dialogs, events);
+    QVERIFY(showAndWait(dialog));
+    scaler->Open();
+    const int heard = resizeds + 1;
+    dialog.resize(600, 450);
+    QTRY_COMPARE(resizeds, heard);
+
+    scaler.reset();
+    dialog.resize(800, 600);
+    QTRY_COMPARE(dialog.size(), QSize(800, 600));
+    QCOMPARE(resizeds, heard);
 }
 
 QTEST_MAIN(ElasticWindowTest)

@@ -1,62 +1,32 @@
 #include "elastic/elasticwindow.h"
 
-#include <QEvent>
+#include "elastic/elasticscaler.h"
+
 #include <QMenuBar>
 #include <QVBoxLayout>
-#include <functional>
-#include <utility>
-
-namespace {
-
-// Watches events without taking them, so that a derived window's own event handlers and
-// filters need not remember to pass them on to the engine.
-class EventWatcher final : public QObject
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(EventWatcher)
-
-public:
-    EventWatcher(QObject *parent, std::function<void(QObject *, QEvent *)> handler)
-        : QObject(parent)
-        , m_handler(std::move(handler))
-    {}
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        m_handler(watched, event);
-        return false;
-    }
-
-private:
-    std::function<void(QObject *, QEvent *)> m_handler;
-};
-
-} // namespace
 
 ElasticWindow::ElasticWindow(Dialogs &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_dialogs(dialogs)
     , m_layout(new QVBoxLayout(this))
     , m_content(new QWidget(this))
+    , m_scaler(std::make_unique<ElasticScaler>(this, m_content, dialogs,
+                                               ElasticScaler::Events{
+                                                   [this] { Event_Open(); },
+                                                   [this] { Event_Opened(); },
+                                                   [this] { Event_Resizing(); },
+                                                   [this] { Event_Resized(); },
+                                                   [this] { Event_Activate(); },
+                                               }))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_layout->addWidget(m_content);
-
-    m_events = new EventWatcher(this, [this](QObject *watched, QEvent *event) {
-        if (watched == m_content && event->type() == QEvent::Resize)
-            contentResized();
-        else if (watched == this && event->type() == QEvent::WindowActivate)
-            Event_Activate();
-    });
-    m_content->installEventFilter(m_events);
-    installEventFilter(m_events);
 }
 
 ElasticWindow::~ElasticWindow()
 {
     // The derived window is gone already; no event may reach its handlers any more.
-    delete m_events;
+    m_scaler.reset();
 }
 
 QWidget *ElasticWindow::content() const
@@ -97,52 +67,87 @@ void ElasticWindow::applyLayout()
 
 void ElasticWindow::Open()
 {
-    InitWin();
-    Event_Open();
-    m_bVisible = true;
-    ResizeWindow(true);
-    Event_Opened();
+    m_scaler->Open();
 }
 
-void ElasticWindow::contentResized()
+void ElasticWindow::InitWin()
 {
-    // Qt tells of a size change only once it has happened, not while the frame is dragged;
-    // each resize stands for both events, so a derived window sees Resizing before Resized as
-    // it would for a drag. The second pass finds the size unchanged and does nothing.
-    ResizeWindow(false);
-    Event_Resizing();
-    ResizeWindow(false);
-    Event_Resized();
+    m_scaler->InitWin();
+}
+
+void ElasticWindow::GrabAllWindowControls()
+{
+    m_scaler->GrabAllWindowControls();
+}
+
+void ElasticWindow::AddControl(QWidget *control)
+{
+    m_scaler->AddControl(control);
+}
+
+void ElasticWindow::AddBlankControl()
+{
+    m_scaler->AddBlankControl();
+}
+
+void ElasticWindow::RemoveAllControls()
+{
+    m_scaler->RemoveAllControls();
+}
+
+void ElasticWindow::ResizeWindow(bool force)
+{
+    m_scaler->ResizeWindow(force);
+}
+
+void ElasticWindow::ResetSize()
+{
+    m_scaler->ResetSize();
+}
+
+void ElasticWindow::ResizeFonts(bool enable, bool applyNow)
+{
+    m_scaler->ResizeFonts(enable, applyNow);
+}
+
+void ElasticWindow::ResizeMode(ElasticWindowModule::ElasticWindowResizeMode mode)
+{
+    m_scaler->ResizeMode(mode);
+}
+
+void ElasticWindow::ResizeHandleError(const std::exception_ptr &failure)
+{
+    m_scaler->ResizeHandleError(failure);
 }
 
 const QList<ElasticWindowControl> &ElasticWindow::controls() const
 {
-    return m_aControls;
+    return m_scaler->controls();
 }
 
 QPoint ElasticWindow::initialPosition() const
 {
-    return {m_iInitialLeft, m_iInitialTop};
+    return m_scaler->initialPosition();
 }
 
 QSize ElasticWindow::initialSize() const
 {
-    return {m_iInitialWidth, m_iInitialHeight};
+    return m_scaler->initialSize();
 }
 
 bool ElasticWindow::hasOpened() const
 {
-    return m_bVisible;
+    return m_scaler->hasOpened();
 }
 
 bool ElasticWindow::resizesFonts() const
 {
-    return m_bResizeFonts;
+    return m_scaler->resizesFonts();
 }
 
 ElasticWindowModule::ElasticWindowResizeMode ElasticWindow::resizeMode() const
 {
-    return m_Mode;
+    return m_scaler->resizeMode();
 }
 
 void ElasticWindow::Event_Open() {}
@@ -154,5 +159,3 @@ void ElasticWindow::Event_Resizing() {}
 void ElasticWindow::Event_Resized() {}
 
 void ElasticWindow::Event_Activate() {}
-
-#include "elasticwindow.moc"

@@ -6,17 +6,16 @@
 #include <QList>
 #include <QWidget>
 #include <exception>
+#include <memory>
 
 class Dialogs;
+class ElasticScaler;
 class QMenuBar;
 class QVBoxLayout;
 
-// A window whose controls keep their proportions. The controls are the direct children of
-// content(), placed by hand (no layout); when the window opens, the engine remembers each
-// one's rectangle and text size, and every later size of the content moves, sizes and
-// re-fonts them by the ratio of that size to the size at opening.
-//
-// The engine's reference is the content's size; a menu bar above it is not part of it.
+// A window whose controls keep their proportions: an ElasticScaler over content(), whose
+// controls are its direct children, placed by hand. The engine's reference is the content's
+// size; a menu bar above it is not part of it.
 class ElasticWindow : public QWidget
 {
     Q_OBJECT
@@ -65,25 +64,9 @@ protected:
     virtual void Event_Activate();
 
 private:
-    void contentResized();
     void applyLayout();
-    void takeInitialGeometry();
-    void addControl(QWidget *control);
-    void layOut(bool force);
 
-    Dialogs &m_dialogs;
     QVBoxLayout *m_layout;
     QWidget *m_content;
-    QObject *m_events;
-
-    QList<ElasticWindowControl> m_aControls;
-    int m_iInitialLeft = 0;
-    int m_iInitialTop = 0;
-    int m_iInitialWidth = 0;
-    int m_iInitialHeight = 0;
-    int rs_WindowWidth = 0;
-    int rs_WindowHeight = 0;
-    bool m_bResizeFonts = true;
-    bool m_bVisible = false;
-    ElasticWindowModule::ElasticWindowResizeMode m_Mode = ElasticWindowModule::MoveDirectly;
+    std::unique_ptr<ElasticScaler> m_scaler;
 };

@@ -1,21 +1,50 @@
-// The engine's operations: the snapshot, the layout pass and the report of their failures.
-// Each one catches what fails inside it, reports it and returns; the window stays as far as
-// the operation got.
+#include "elastic/elasticscaler.h"
 
 #include "elastic/elasticcontrolkind.h"
 #include "elastic/elasticcontroltype.h"
 #include "elastic/elasticerror.h"
 #include "elastic/elasticlayout.h"
-#include "elastic/elasticwindow.h"
 #include "platform/dialogs.h"
 #include "platform/textsize.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QScopeGuard>
+#include <QWidget>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Watches events without taking them, so that a window's own event handlers and filters need
+// not remember to pass them on to the engine.
+class EventWatcher final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(EventWatcher)
+
+public:
+    EventWatcher(QObject *parent, std::function<void(QObject *, QEvent *)> handler)
+        : QObject(parent)
+        , m_handler(std::move(handler))
+    {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        m_handler(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *, QEvent *)> m_handler;
+};
+
+void run(const std::function<void()> &handler)
+{
+    if (handler)
+        handler();
+}
 
 // A control drawn with the system's default text size has no size of its own; the record
 // turns that into its 13-point default.
@@ -34,7 +63,49 @@ QString describe(const QObject &control, qsizetype index)
 
 } // namespace
 
-void ElasticWindow::InitWin()
+ElasticScaler::ElasticScaler(QWidget *window, QWidget *content, Dialogs &dialogs, Events events)
+    : m_window(window)
+    , m_content(content)
+    , m_dialogs(dialogs)
+    , m_events(std::move(events))
+{
+    // A child of the scaler, not of the content, so that it is no record of the snapshot; it
+    // goes with the scaler, and no event reaches the owner's handlers after that.
+    auto *watcher = new EventWatcher(this, [this](QObject *watched, QEvent *event) {
+        if (watched == m_content && event->type() == QEvent::Resize)
+            contentResized();
+        else if (watched == m_window && event->type() == QEvent::WindowActivate)
+            run(m_events.activate);
+    });
+    m_content->installEventFilter(watcher);
+    m_window->installEventFilter(watcher);
+}
+
+void ElasticScaler::Open()
+{
+    InitWin();
+    run(m_events.open);
+    m_bVisible = true;
+    ResizeWindow(true);
+    run(m_events.opened);
+}
+
+void ElasticScaler::contentResized()
+{
+    // Qt tells of a size change only once it has happened, not while the frame is dragged;
+    // each resize stands for both events, so the owner sees Resizing before Resized as it
+    // would for a drag. The second pass finds the size unchanged and does nothing.
+    ResizeWindow(false);
+    run(m_events.resizing);
+    ResizeWindow(false);
+    run(m_events.resized);
+}
+
+// The engine's operations: the snapshot, the layout pass and the report of their failures.
+// Each one catches what fails inside it, reports it and returns; the window stays as far as
+// the operation got.
+
+void ElasticScaler::InitWin()
 {
     try {
         m_Mode = ElasticWindowModule::MoveInPlace;
@@ -45,7 +116,7 @@ void ElasticWindow::InitWin()
     }
 }
 
-void ElasticWindow::GrabAllWindowControls()
+void ElasticScaler::GrabAllWindowControls()
 {
     try {
         m_aControls.clear();
@@ -65,7 +136,7 @@ void ElasticWindow::GrabAllWindowControls()
     }
 }
 
-void ElasticWindow::AddControl(QWidget *control)
+void ElasticScaler::AddControl(QWidget *control)
 {
     try {
         addControl(control);
@@ -74,7 +145,7 @@ void ElasticWindow::AddControl(QWidget *control)
     }
 }
 
-void ElasticWindow::addControl(QWidget *control)
+void ElasticScaler::addControl(QWidget *control)
 {
     if (!control)
         throw ElasticError(ElasticErrorKind::NilObject, u"There is no control to add."_s);
@@ -91,7 +162,7 @@ void ElasticWindow::addControl(QWidget *control)
     m_aControls.append(record);
 }
 
-void ElasticWindow::AddBlankControl()
+void ElasticScaler::AddBlankControl()
 {
     try {
         ElasticWindowControl record;
@@ -103,12 +174,12 @@ void ElasticWindow::AddBlankControl()
     }
 }
 
-void ElasticWindow::RemoveAllControls()
+void ElasticScaler::RemoveAllControls()
 {
     m_aControls.clear();
 }
 
-void ElasticWindow::ResizeWindow(bool force)
+void ElasticScaler::ResizeWindow(bool force)
 {
     try {
         layOut(force);
@@ -117,7 +188,7 @@ void ElasticWindow::ResizeWindow(bool force)
     }
 }
 
-void ElasticWindow::layOut(bool force)
+void ElasticScaler::layOut(bool force)
 {
     if (!m_bVisible)
         return;
@@ -131,12 +202,12 @@ void ElasticWindow::layOut(bool force)
         ElasticLayout::percentages(size, QSize(m_iInitialWidth, m_iInitialHeight), m_bResizeFonts);
 
     // Only a window on screen is hidden, and it comes back even when the pass fails.
-    const bool hideWhileMoving = m_Mode == ElasticWindowModule::MoveHidden && isVisible();
+    const bool hideWhileMoving = m_Mode == ElasticWindowModule::MoveHidden && m_window->isVisible();
     if (hideWhileMoving)
-        hide();
+        m_window->hide();
     const auto showAgain = qScopeGuard([this, hideWhileMoving] {
         if (hideWhileMoving)
-            show();
+            m_window->show();
     });
 
     const QObjectList children = m_content->children();
@@ -168,15 +239,15 @@ void ElasticWindow::layOut(bool force)
     }
 }
 
-void ElasticWindow::takeInitialGeometry()
+void ElasticScaler::takeInitialGeometry()
 {
-    m_iInitialLeft = x();
-    m_iInitialTop = y();
+    m_iInitialLeft = m_window->x();
+    m_iInitialTop = m_window->y();
     m_iInitialHeight = m_content->height();
     m_iInitialWidth = m_content->width();
 }
 
-void ElasticWindow::ResetSize()
+void ElasticScaler::ResetSize()
 {
     try {
         takeInitialGeometry();
@@ -187,19 +258,71 @@ void ElasticWindow::ResetSize()
     }
 }
 
-void ElasticWindow::ResizeFonts(bool enable, bool applyNow)
+void ElasticScaler::moveInDesign(const QList<QWidget *> &controls, int dy, int heightChange)
+{
+    try {
+        const QObjectList children = m_content->children();
+        for (QWidget *control : controls) {
+            const qsizetype i = children.indexOf(control);
+            if (i < 0 || i >= m_aControls.size() || m_aControls.at(i).NotARec()) {
+                throw ElasticError(ElasticErrorKind::KeyNotFound,
+                                   u"The control to move has no record."_s);
+            }
+            m_aControls[i].setTop(m_aControls.at(i).Top() + dy);
+        }
+        m_iInitialHeight += heightChange;
+    } catch (...) {
+        ResizeHandleError(std::current_exception());
+        return;
+    }
+    ResizeWindow(true);
+}
+
+void ElasticScaler::ResizeFonts(bool enable, bool applyNow)
 {
     m_bResizeFonts = enable;
     if (applyNow)
         ResizeWindow(true);
 }
 
-void ElasticWindow::ResizeMode(ElasticWindowModule::ElasticWindowResizeMode mode)
+void ElasticScaler::ResizeMode(ElasticWindowModule::ElasticWindowResizeMode mode)
 {
     m_Mode = mode;
 }
 
-void ElasticWindow::ResizeHandleError(const std::exception_ptr &failure)
+void ElasticScaler::ResizeHandleError(const std::exception_ptr &failure)
 {
-    m_dialogs.messageBox(this, elasticErrorText(describeElasticError(failure)));
+    m_dialogs.messageBox(m_window, elasticErrorText(describeElasticError(failure)));
 }
+
+const QList<ElasticWindowControl> &ElasticScaler::controls() const
+{
+    return m_aControls;
+}
+
+QPoint ElasticScaler::initialPosition() const
+{
+    return {m_iInitialLeft, m_iInitialTop};
+}
+
+QSize ElasticScaler::initialSize() const
+{
+    return {m_iInitialWidth, m_iInitialHeight};
+}
+
+bool ElasticScaler::hasOpened() const
+{
+    return m_bVisible;
+}
+
+bool ElasticScaler::resizesFonts() const
+{
+    return m_bResizeFonts;
+}
+
+ElasticWindowModule::ElasticWindowResizeMode ElasticScaler::resizeMode() const
+{
+    return m_Mode;
+}
+
+#include "elasticscaler.moc"
