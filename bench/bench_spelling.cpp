@@ -1,6 +1,9 @@
-// Spelling figures: word-test throughput against hunspell on the same text,
+// Spelling figures: word-test throughput against hunspell on the same texts,
 // one suggestion search, and suggestion quality on lists of real misspellings.
+#include "platform/textencoding.h"
+#include "spelling/dictionarycontainer.h"
 #include "spelling/magicspeller.h"
+#include "spelling/wordlistnames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -96,6 +100,31 @@ const QString &englishText()
     return text;
 }
 
+// 100,000 words drawn at random from the whole US word list, so that the
+// check opens every list of the dictionary, not only those of common words.
+const QString &randomVocabularyText()
+{
+    static const QString text = [] {
+        QStringList vocabulary;
+        const auto container = DictionaryContainer::open(usDictionary);
+        const auto encoding = TextEncoding::macRoman();
+        // Every word stands in one start list and one end list.
+        for (qsizetype i = 0; container && i < WordListNames::all().size(); i += 2) {
+            QByteArray bytes;
+            container->readItem(WordListNames::all()[i], &bytes);
+            vocabulary += encoding->decode(bytes).split(u'\n', Qt::SkipEmptyParts);
+        }
+        QRandomGenerator random(20240611);
+        QString out;
+        for (int i = 0; i < textWords && !vocabulary.isEmpty(); ++i) {
+            out += vocabulary[random.bounded(vocabulary.size())];
+            out += (i % 12 == 11) ? u'\r' : u' ';
+        }
+        return out;
+    }();
+    return text;
+}
+
 // The word test as the spell check runs it over a document.
 int checkText(MagicSpeller &speller, const QString &text)
 {
@@ -108,16 +137,32 @@ int checkText(MagicSpeller &speller, const QString &text)
     return wrong;
 }
 
-void BM_WordTest100kWords(benchmark::State &state)
+void BM_WordTest100kWords(benchmark::State &state, const QString &(*text)())
 {
     auto speller = openSpeller();
-    const QString &text = englishText();
-    checkText(*speller, text);
+    checkText(*speller, text());
     for (auto _ : state)
-        benchmark::DoNotOptimize(checkText(*speller, text));
+        benchmark::DoNotOptimize(checkText(*speller, text()));
     state.SetItemsProcessed(state.iterations() * textWords);
 }
-BENCHMARK(BM_WordTest100kWords)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WordTest100kWords, english, englishText)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WordTest100kWords, randomVocabulary, randomVocabularyText)
+    ->Unit(benchmark::kMillisecond);
+
+// Opening the dictionary and checking one text, as the first check of a run does.
+void BM_WordTest100kWordsFreshDictionary(benchmark::State &state, const QString &(*text)())
+{
+    text();
+    for (auto _ : state) {
+        auto speller = openSpeller();
+        benchmark::DoNotOptimize(checkText(*speller, text()));
+    }
+    state.SetItemsProcessed(state.iterations() * textWords);
+}
+BENCHMARK_CAPTURE(BM_WordTest100kWordsFreshDictionary, english, englishText)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WordTest100kWordsFreshDictionary, randomVocabulary, randomVocabularyText)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SuggestionSearch8Letters(benchmark::State &state)
 {
@@ -162,19 +207,39 @@ double timeHunspell(const QString &file, int *flagged)
     return seconds;
 }
 
-void compareWithHunspell()
-{
-    const QString &text = englishText();
-    std::printf("\n== Word test: %d words of correct English text in one run ==\n", textWords);
+// Both sides get the best of a few runs, so that one slow run on a busy
+// machine does not decide the comparison.
+constexpr int comparisonRuns = 3;
 
-    QElapsedTimer timer;
-    timer.start();
+template<typename Run> double bestOf(Run run)
+{
+    double best = run();
+    for (int i = 1; i < comparisonRuns; ++i)
+        best = std::min(best, run());
+    return best;
+}
+
+void compareWithHunspell(const char *title, const QString &text)
+{
+    std::printf("\n== Word test: %d words of %s in one run (best of %d) ==\n", textWords, title,
+                comparisonRuns);
+
+    int wrong = 0;
+    const double cold = bestOf([&] {
+        QElapsedTimer timer;
+        timer.start();
+        auto speller = openSpeller();
+        wrong = checkText(*speller, text);
+        return double(timer.nsecsElapsed()) / 1e9;
+    });
     auto speller = openSpeller();
-    const int wrong = checkText(*speller, text);
-    const double cold = double(timer.nsecsElapsed()) / 1e9;
-    timer.restart();
     checkText(*speller, text);
-    const double warm = double(timer.nsecsElapsed()) / 1e9;
+    const double warm = bestOf([&] {
+        QElapsedTimer timer;
+        timer.start();
+        checkText(*speller, text);
+        return double(timer.nsecsElapsed()) / 1e9;
+    });
     std::printf("Merrivox, dictionary opened in the run: %7.3f s  %10.0f words/s  (%d flagged)\n",
                 cold, textWords / cold, wrong);
     std::printf("Merrivox, dictionary already open:      %7.3f s  %10.0f words/s\n", warm,
@@ -187,19 +252,21 @@ void compareWithHunspell()
     const QString textFile = scratch().filePath(u"text.txt"_s);
     const QString emptyFile = scratch().filePath(u"empty.txt"_s);
     QFile out(textFile);
-    if (out.open(QIODevice::WriteOnly))
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         out.write(QString(text).replace(u'\r', u'\n').toUtf8());
     out.close();
     QFile empty(emptyFile);
     if (empty.open(QIODevice::WriteOnly))
         empty.close();
     int flagged = 0, none = 0;
-    const double whole = timeHunspell(textFile, &flagged);
-    const double startup = timeHunspell(emptyFile, &none);
+    const double whole = bestOf([&] { return timeHunspell(textFile, &flagged); });
+    const double startup = bestOf([&] { return timeHunspell(emptyFile, &none); });
     std::printf("hunspell -l -d en_US, whole run:        %7.3f s  %10.0f words/s  (%d flagged)\n",
                 whole, textWords / whole, flagged);
     std::printf("hunspell without its start-up (%.3f s): %7.3f s  %10.0f words/s\n", startup,
                 whole - startup, textWords / (whole - startup));
+    std::printf("Merrivox opening the dictionary vs hunspell's whole run: %.2f times as fast\n",
+                whole / cold);
 }
 
 struct Quality
@@ -345,7 +412,9 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (comparisons) {
-        compareWithHunspell();
+        compareWithHunspell("correct English text", englishText());
+        compareWithHunspell("random vocabulary from the whole US word list",
+                            randomVocabularyText());
         suggestionQuality(hunspellQuality);
     }
     return 0;

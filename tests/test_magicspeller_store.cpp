@@ -4,14 +4,20 @@
 #include "spelling/magicspeller.h"
 #include "spelling/programfolder.h"
 
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 
 using namespace Qt::StringLiterals;
 using namespace DictFixture;
 
 using Items = QList<std::pair<QString, QByteArray>>;
 Q_DECLARE_METATYPE(Items)
+
+// What happens to the user dictionary after a check has read it.
+enum class UserDictChange { Appended, ReplacedKeepingTime, Rewritten, Removed, AddedHere };
+Q_DECLARE_METATYPE(UserDictChange)
 
 class TestMagicSpellerStore : public QObject
 {
@@ -32,6 +38,7 @@ private slots:
     void wordAddedInFrenchIsAcceptedInEnglish();
     void appendingKeepsEveryLine_data();
     void appendingKeepsEveryLine();
+    void changesToTheUserDictionaryAreSeen_data();
     void changesToTheUserDictionaryAreSeen();
 };
 
@@ -282,40 +289,110 @@ void TestMagicSpellerStore::appendingKeepsEveryLine()
         QVERIFY(!s->wordSpelledWrong(word.toUpper(), false));
 }
 
+void TestMagicSpellerStore::changesToTheUserDictionaryAreSeen_data()
+{
+    QTest::addColumn<UserDictChange>("change");
+    QTest::addColumn<QByteArray>("content");
+    // Seconds before now the file's time is set to, before it is read and
+    // after the change; 0 leaves the time as the write made it.
+    QTest::addColumn<qint64>("ageWhenRead");
+    QTest::addColumn<qint64>("ageAfterwards");
+    QTest::addColumn<QStringList>("accepted");
+    QTest::addColumn<QStringList>("rejected");
+
+    constexpr qint64 day = 24 * 60 * 60;
+    QTest::newRow("appended by another writer")
+        << UserDictChange::Appended << QByteArray("Rome\n") << qint64(0) << qint64(0)
+        << QStringList{u"oslo"_s, u"rome"_s} << QStringList{};
+    QTest::newRow("replaced by rename, same size and time")
+        << UserDictChange::ReplacedKeepingTime << QByteArray("Rome\n") << qint64(0) << qint64(0)
+        << QStringList{u"rome"_s} << QStringList{u"oslo"_s};
+    QTest::newRow("old file replaced by rename, same size and time")
+        << UserDictChange::ReplacedKeepingTime << QByteArray("Rome\n") << day << qint64(0)
+        << QStringList{u"rome"_s} << QStringList{u"oslo"_s};
+    QTest::newRow("old file rewritten in place, same size, one second later")
+        << UserDictChange::Rewritten << QByteArray("Rome\n") << day << day - 1
+        << QStringList{u"rome"_s} << QStringList{u"oslo"_s};
+    QTest::newRow("time in the future, then rewritten in place, same size")
+        << UserDictChange::Rewritten << QByteArray("Rome\n") << -day << qint64(0)
+        << QStringList{u"rome"_s} << QStringList{u"oslo"_s};
+    QTest::newRow("time in the future, then appended")
+        << UserDictChange::Appended << QByteArray("Rome\n") << -day << qint64(0)
+        << QStringList{u"oslo"_s, u"rome"_s} << QStringList{};
+    QTest::newRow("removed") << UserDictChange::Removed << QByteArray() << qint64(0) << qint64(0)
+                             << QStringList{} << QStringList{u"oslo"_s};
+    QTest::newRow("added by the program, seen at once")
+        << UserDictChange::AddedHere << QByteArray("Rome") << qint64(0) << qint64(0)
+        << QStringList{u"oslo"_s, u"rome"_s} << QStringList{};
+}
+
 void TestMagicSpellerStore::changesToTheUserDictionaryAreSeen()
 {
+    QFETCH(UserDictChange, change);
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, ageWhenRead);
+    QFETCH(qint64, ageAfterwards);
+    QFETCH(QStringList, accepted);
+    QFETCH(QStringList, rejected);
+
     QTemporaryDir dir;
     const QString dict = makeDictionary(dir.filePath(u"words"_s), {u"cat"_s});
     const QString userDict = dir.filePath(u"MagicSpeller user dict"_s);
-    writeFile(userDict, "Oslo\n");
+    const std::filesystem::path fsUserDict = QFile::encodeName(userDict).toStdString();
+    auto setAge = [&](qint64 seconds) {
+        QFile f(userDict);
+        return seconds == 0 || (f.open(QIODevice::ReadWrite) &&
+                                f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
+                                              QFileDevice::FileModificationTime));
+    };
+    const QByteArray original = "Oslo\n";
+    writeFile(userDict, original);
+    QVERIFY(setAge(ageWhenRead));
     Speller s;
     s->MagicSpeller_initialize(dict);
     QVERIFY(!s->wordSpelledWrong(u"oslo"_s, false));
 
-    // Same size, same moment: only the content tells.
-    writeFile(userDict, "Rome\n");
-    QVERIFY(s->wordSpelledWrong(u"oslo"_s, false));
-    QVERIFY(!s->wordSpelledWrong(u"rome"_s, false));
-
-    // An old file changed later, keeping its size and time.
-    const QDateTime old = QDateTime::currentDateTime().addDays(-1);
-    {
+    switch (change) {
+    case UserDictChange::Appended: {
         QFile f(userDict);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Append));
+        QCOMPARE(f.write(content), content.size());
+        break;
     }
-    QVERIFY(!s->wordSpelledWrong(u"rome"_s, false));
-    writeFile(userDict, "Roma\n");
-    {
-        QFile f(userDict);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(old.addSecs(1), QFileDevice::FileModificationTime));
+    case UserDictChange::ReplacedKeepingTime: {
+        // As editors and QSaveFile save: a new file renamed over the old one.
+        const auto time = std::filesystem::last_write_time(fsUserDict);
+        QSaveFile f(userDict);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(content), content.size());
+        QVERIFY(f.commit());
+        std::filesystem::last_write_time(fsUserDict, time);
+        QVERIFY(std::filesystem::last_write_time(fsUserDict) == time);
+        QCOMPARE(QFileInfo(userDict).size(), original.size());
+        break;
     }
-    QVERIFY(s->wordSpelledWrong(u"rome"_s, false));
-    QVERIFY(!s->wordSpelledWrong(u"roma"_s, false));
+    case UserDictChange::Rewritten:
+        writeFile(userDict, content);
+        break;
+    case UserDictChange::Removed:
+        QVERIFY(QFile::remove(userDict));
+        break;
+    case UserDictChange::AddedHere:
+        QVERIFY(s->appendToUserDictionary(QString::fromLatin1(content)));
+        break;
+    }
+    QVERIFY(setAge(ageAfterwards));
 
-    QVERIFY(QFile::remove(userDict));
-    QVERIFY(s->wordSpelledWrong(u"roma"_s, false));
+    if (change != UserDictChange::AddedHere) {
+        // Within a check step the words stay as they were read.
+        QVERIFY(!s->wordSpelledWrong(u"oslo"_s, false));
+        s->noticeUserDictionaryChanges();
+    }
+    for (const QString &word : std::as_const(accepted))
+        QVERIFY2(!s->wordSpelledWrong(word, false), qPrintable(word));
+    for (const QString &word : std::as_const(rejected))
+        QVERIFY2(s->wordSpelledWrong(word, false), qPrintable(word));
+    QVERIFY(s.messages.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestMagicSpellerStore)

@@ -96,6 +96,7 @@ void MagicSpeller::MagicSpeller_initialize(const QString &dictionaryFile)
         }
     }
     m_win98Env = win98Environment();
+    noticeUserDictionaryChanges();
 }
 
 void MagicSpeller::openUserDictionary(const QString &folder)
@@ -122,6 +123,12 @@ void MagicSpeller::openUserDictionary(const QString &folder)
     }
     if (!m_userDict->isReadable())
         report(u"The user dictionary could not be read."_s);
+}
+
+void MagicSpeller::noticeUserDictionaryChanges()
+{
+    if (m_userDict)
+        m_userDict->noticeChanges();
 }
 
 bool MagicSpeller::appendToUserDictionary(const QString &word)

@@ -49,6 +49,10 @@ public:
     // --- Word checking and suggestions ---
 
     QString stripNonWordChars(const QString &text) const;
+    // Takes in changes another program made to the user dictionary; the
+    // spell-check dialog calls it before each check step. Word tests use the
+    // user dictionary as last read.
+    void noticeUserDictionaryChanges();
     bool wordSpelledWrong(const QString &word, bool wantSuggestions);
     bool ignoringWord(const QString &word) const;
     void getSuggestions(const QString &word);

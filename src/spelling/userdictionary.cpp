@@ -6,14 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// File times on some file systems are as coarse as two seconds.
-constexpr auto settleTime = std::chrono::seconds(3);
-
-} // namespace
 
 UserDictionary::UserDictionary(QString path)
     : m_path(std::move(path))
@@ -41,36 +38,64 @@ bool UserDictionary::isReadable() const
 
 UserDictionary::Stamp UserDictionary::stamp() const
 {
+    const QFileInfo info(m_path);
+    if (!info.isFile())
+        return {};
     Stamp s;
     std::error_code error;
-    s.size = std::filesystem::file_size(m_fsPath, error); // fails for a folder too
+    // Qt gives the time in milliseconds only.
+    s.modified = std::filesystem::last_write_time(m_fsPath, error);
     if (error)
         return {};
-    s.modified = std::filesystem::last_write_time(m_fsPath, error);
-    s.exists = !error;
+    s.exists = true;
+    s.size = info.size();
+    // A file saved by rename (QSaveFile, most editors) is a new file: a new
+    // inode where there are inodes, and a new birth time, which also covers
+    // an inode number that two quick saves handed back.
+    s.born = info.birthTime();
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(m_fsPath.c_str(), &st) == 0) {
+        s.device = quint64(st.st_dev);
+        s.inode = quint64(st.st_ino);
+    }
+#endif
     return s;
 }
 
-const WordList &UserDictionary::words(const TextEncoding &encoding)
+void UserDictionary::read(const Stamp &now)
 {
-    const Stamp now = stamp();
-    if (m_valid && !m_recent && now == m_stamp && m_encoding == &encoding)
-        return m_words;
-
     QByteArray bytes;
     QFile file(m_path);
     const bool readable = now.exists && file.open(QIODevice::ReadOnly);
     if (readable)
         bytes = file.readAll();
-    if (!m_valid || bytes != m_bytes || m_encoding != &encoding)
-        m_words = WordList(encoding.decode(bytes));
-    m_bytes = std::move(bytes);
-    m_encoding = &encoding;
-    m_stamp = now;
-    m_valid = true;
-    const auto age = std::filesystem::file_time_type::clock::now() - now.modified;
-    m_recent = readable ? (age < settleTime) : now.exists;
+    // A file that is there but could not be read is tried again next time.
+    m_stamp = readable ? now : Stamp{};
+    if (bytes != m_bytes) {
+        m_bytes = std::move(bytes);
+        m_encoding = nullptr; // decoded at the next lookup
+    }
+    m_read = true;
+}
+
+const WordList &UserDictionary::words(const TextEncoding &encoding)
+{
+    if (!m_read)
+        read(stamp());
+    if (m_encoding != &encoding) {
+        m_words = WordList(encoding.decode(m_bytes));
+        m_encoding = &encoding;
+    }
     return m_words;
+}
+
+void UserDictionary::noticeChanges()
+{
+    if (!m_read)
+        return; // the first lookup reads it
+    if (const Stamp now = stamp(); now != m_stamp)
+        read(now);
 }
 
 bool UserDictionary::append(QStringView word, const TextEncoding &encoding, QString *error)
@@ -115,6 +140,6 @@ bool UserDictionary::append(QStringView word, const TextEncoding &encoding, QStr
         return fail(reason);
     }
     file.close();
-    m_valid = false;
+    m_read = false;
     return true;
 }

@@ -3,15 +3,16 @@
 #include "spelling/wordlist.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
-#include <chrono>
 #include <filesystem>
 
 class TextEncoding;
 
-// The user's own words, one per line, shared by all languages. Every lookup
-// must see the file as it is now, so the words are read again whenever the
-// file may have changed since the last read.
+// The user's own words, one per line, shared by all languages. Lookups use the
+// words as last read; another program's changes to the file are taken in when
+// asked to notice them, once per check step, so that a lookup never touches
+// the file.
 class UserDictionary final
 {
 public:
@@ -25,21 +26,35 @@ public:
     bool ensureExists() const;
     bool isReadable() const;
 
-    // Its words read in the dictionary's encoding; none when it cannot be read.
+    // Its words in the dictionary's encoding, as last read (read now when
+    // nothing was read yet); none when it cannot be read.
     const WordList &words(const TextEncoding &encoding);
 
-    // Appends the word as one new line. On failure the file is left as it was.
+    // Reads the file again when it is no longer the file that was read, or
+    // its size or modification time differ from those read.
+    void noticeChanges();
+
+    // Appends the word as one new line, seen by the next lookup. On failure
+    // the file is left as it was.
     bool append(QStringView word, const TextEncoding &encoding, QString *error = nullptr);
 
 private:
     struct Stamp
     {
         bool exists = false;
-        std::uintmax_t size = 0;
+        qint64 size = 0;
         std::filesystem::file_time_type modified{};
+        // Which file it is: a file put in place by rename may match the old
+        // one in size and time.
+        QDateTime born;
+        quint64 device = 0;
+        quint64 inode = 0;
         bool operator==(const Stamp &) const = default;
     };
     Stamp stamp() const;
+    // The stamp is taken before the bytes are read, so that a change made
+    // while reading is noticed the next time.
+    void read(const Stamp &now);
 
     QString m_path;
     std::filesystem::path m_fsPath;
@@ -47,8 +62,5 @@ private:
     QByteArray m_bytes;
     const TextEncoding *m_encoding = nullptr;
     Stamp m_stamp;
-    bool m_valid = false;
-    // Set while the file's time is too recent to tell a later change within the
-    // same clock tick apart; the content is then compared on every lookup.
-    bool m_recent = false;
+    bool m_read = false;
 };
