@@ -782,7 +782,7 @@ int main(int argc, char **argv)
         QtDialogs dialogs;
         // The user's own settings stay out of the measurement.
         QTemporaryDir prefsDir;
-        WindowMain window(WindowMain::Services{dialogs, newEngine, 1, prefsDir.path()});
+        WindowMain window(WindowMain::Services{dialogs, newEngine, 1, prefsDir.path(), {}, {}});
         window.Open();
         g_window = &window;
         chooseVoice();

@@ -18,3 +18,7 @@ add_dependencies(test_dict_tool merrivox-dict)
 merrivox_spelling_test(test_dictionaries)
 target_compile_definitions(test_dictionaries PRIVATE MERRIVOX_DICT_DIR="${PROJECT_BINARY_DIR}/Dict")
 add_dependencies(test_dictionaries merrivox_dictionaries)
+
+# The spell-check dialog and its walk, alone and from the main window.
+merrivox_add_test(test_spellcheck SOURCES test_spellcheck.cpp
+  LIBS merrivox_mainwindow merrivox_testsupport PkgConfig::LIBZIP LABELS spelling)

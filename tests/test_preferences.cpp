@@ -197,7 +197,7 @@ void TestPreferences::unwritableFolderRunsOnTheDefaults()
     auto log = std::make_shared<RecordingSpeechEngine::Log>();
     WindowMain window(WindowMain::Services{
         dialogs, RecordingSpeechEngine::factory({1, true, voices, true}, log), 1,
-        dir.filePath(u"file/Merrivox"_s)});
+        dir.filePath(u"file/Merrivox"_s), {}, {}});
     window.Open();
     QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(window.SliderFontSize->value(), 25);

@@ -31,7 +31,7 @@ struct RealWindow
                                           options.output = AudioOutputKind::Silent;
                                           return std::make_unique<EspeakSpeechEngine>(options);
                                       },
-                                      1, prefsDir.path()})
+                                      1, prefsDir.path(), {}, {}})
     {
         window.Open();
     }

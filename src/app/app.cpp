@@ -35,6 +35,8 @@ int App::run()
         [] { return std::make_unique<EspeakSpeechEngine>(); },
         1000,
         {},
+        {},
+        {},
     };
     m_windowMain = std::make_unique<WindowMain>(std::move(services));
     // So that the first read starts as soon as the later ones.

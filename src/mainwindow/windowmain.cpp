@@ -7,6 +7,7 @@
 #include "presentation/maker.h"
 #include "presentation/windowsplash.h"
 #include "speech/readaloud.h"
+#include "spelling/spellchecking.h"
 
 #include <QCloseEvent>
 #include <QListWidget>
@@ -40,6 +41,12 @@ WindowMain::WindowMain(Services services)
                             *CheckBoxBold, *ListboxHighlightText, Bold, FColor, Language,
                             [this] { MarkSpellingLanguage(); }, m_services.dialogs},
         m_services.prefsFolder);
+    m_spelling = std::make_unique<SpellChecking>(SpellChecking::Window{
+        *this, *EditFieldMemo, Language, m_services.dialogs, [this] { MarkSpellingLanguage(); },
+        [this] { SavePrefs(); },
+        {.speak = [this](const QString &text) { m_readAloud->SpeakAlone(text); },
+         .stop = [this] { if (w) w->Pause(); }},
+        m_services.programFolder, m_services.userDataFolder});
     wireEvents();
 
     setContentSize(DesignSize);
@@ -67,6 +74,7 @@ void WindowMain::wireEvents()
     connect(PushButtonReadFromCursor, &QPushButton::clicked, this, &WindowMain::ReadFromCursor);
     connect(PushButtonStop, &QPushButton::clicked, this, &WindowMain::StopReading);
     connect(PushButtonSaveSoundfile, &QPushButton::clicked, this, &WindowMain::SaveToSound);
+    connect(PushButtonSpellCheck, &QPushButton::clicked, this, &WindowMain::SpellCheck);
     connect(TimerMain, &QTimer::timeout, this, &WindowMain::TimerMain_Action);
 
     connect(ListboxVoices, &QListWidget::itemSelectionChanged, this,

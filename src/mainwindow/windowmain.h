@@ -14,6 +14,7 @@ class Document;
 class Preferences;
 class QAction;
 class ReadAloud;
+class SpellChecking;
 class TextArea;
 class QCheckBox;
 class QLabel;
@@ -41,6 +42,11 @@ public:
         int splashTickMs = 1000;
         // Where the preferences file lives; empty for the user's settings folder.
         QString prefsFolder;
+        // The folder holding "Dict"; empty for the program's own folder.
+        QString programFolder;
+        // Where the user dictionary goes when "Dict" is read-only; empty for
+        // the user's own data folder.
+        QString userDataFolder;
     };
 
     static constexpr QSize DesignSize{1003, 787};
@@ -146,6 +152,19 @@ public:
     // The spelling-language menu items, in the order of the seven languages.
     QList<QAction *> spellingLanguageItems;
 
+    // Spell checking: the dialog over the document, in the chosen language.
+    void SpellCheck();
+    void LoadSpellingDict();
+    SpellChecking &spelling() { return *m_spelling; }
+    bool MenuSpellCheck_Action();
+    bool MenuSpellingUS_Action();
+    bool MenuSpellingBr_Action();
+    bool MenuSpellingFrench_Action();
+    bool MenuSpellingGerman_Action();
+    bool MenuSpellingIcelandic_Action();
+    bool MenuSpellingItalian_Action();
+    bool MenuSpellingSpanish_Action();
+
 signals:
     // The window has closed, or there is no speech: the program should end.
     void quitRequested();
@@ -168,4 +187,5 @@ private:
     std::unique_ptr<ReadAloud> m_readAloud;
     std::unique_ptr<Document> m_document;
     std::unique_ptr<Preferences> m_preferences;
+    std::unique_ptr<SpellChecking> m_spelling;
 };

@@ -4,10 +4,12 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -35,6 +37,24 @@ QPushButton *DesignTable::pushButton(const Control &row) const
     auto *button = new QPushButton(row.caption, m_window);
     place(button, row);
     return button;
+}
+
+QToolButton *DesignTable::bevelButton(const Control &row) const
+{
+    auto *button = new QToolButton(m_window);
+    button->setText(row.caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAutoRaise(false);
+    place(button, row);
+    return button;
+}
+
+QLineEdit *DesignTable::textField(const Control &row, bool readOnly) const
+{
+    auto *field = add<QLineEdit>(row);
+    field->setFrame(true);
+    field->setReadOnly(readOnly);
+    return field;
 }
 
 QCheckBox *DesignTable::checkBox(const Control &row) const

@@ -9,11 +9,13 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPixmap;
 class QProgressBar;
 class QPushButton;
 class QSlider;
+class QToolButton;
 
 // Builds a fixed window the way its design table reads: one call per row,
 // the call's name is the row's kind, and the row gives the control's name,
@@ -69,6 +71,10 @@ public:
     QLabel *label(const Control &row) const;
     QLabel *label(const Control &row, const LabelLook &look) const;
     QPushButton *pushButton(const Control &row) const;
+    // A flat button whose caption fills it, drawn with a bevel.
+    QToolButton *bevelButton(const Control &row) const;
+    // A one-line text field with a border, empty.
+    QLineEdit *textField(const Control &row, bool readOnly) const;
     QCheckBox *checkBox(const Control &row) const;
     // Moves one step per key or click.
     QSlider *slider(const Control &row, Range range) const;

@@ -65,6 +65,12 @@ void ReadAloud::FreshEngine()
     });
 }
 
+void ReadAloud::SpeakAlone(const QString &text)
+{
+    FreshEngine();
+    m_window.w->Speak(text, true, false);
+}
+
 void ReadAloud::suspend()
 {
     m_held = {m_window.TimerMain.isActive(), m_waitingForEngine};

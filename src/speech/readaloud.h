@@ -43,6 +43,9 @@ public:
     // Replaces the window's engine with a fresh one speaking with the chosen
     // voice at the chosen speed.
     void FreshEngine();
+    // Speaks the text on its own with the chosen voice and speed, in a fresh
+    // engine, without waiting for it (a word to hear while spell-checking).
+    void SpeakAlone(const QString &text);
 
     // Holds a timed read while another command has the engine, and lets it
     // go on afterwards, ticking or waiting for the engine as it was. A piece

@@ -7,24 +7,30 @@ namespace SpellingLanguages {
 const std::array<SpellingLanguage, 7> &all()
 {
     static const std::array<SpellingLanguage, 7> languages = {{
-        {u"US"_s, u"US English"_s},
-        {u"Br"_s, u"British English"_s},
-        {u"French"_s, u"French"_s},
-        {u"German"_s, u"German"_s},
-        {u"Icelandic"_s, u"Icelandic"_s},
-        {u"Italian"_s, u"Italian"_s},
-        {u"Spanish"_s, u"Spanish"_s},
+        {u"US"_s, u"US English"_s, u"MagicSpeller SCOWL-6 base dict"_s},
+        {u"Br"_s, u"British English"_s, u"MagicSpeller SCOWL-6 British dict"_s},
+        {u"French"_s, u"French"_s, u"MagicSpeller French dict"_s},
+        {u"German"_s, u"German"_s, u"MagicSpeller German dict"_s},
+        {u"Icelandic"_s, u"Icelandic"_s, u"MagicSpeller Icelandic dict"_s},
+        {u"Italian"_s, u"Italian"_s, u"MagicSpeller Italian dict"_s},
+        {u"Spanish"_s, u"Spanish"_s, u"MagicSpeller Spanish dict"_s},
     }};
     return languages;
 }
 
+const SpellingLanguage *forCode(QStringView code)
+{
+    for (const SpellingLanguage &language : all()) {
+        if (language.code.compare(code, Qt::CaseInsensitive) == 0)
+            return &language;
+    }
+    return nullptr;
+}
+
 qsizetype markedIndex(QStringView code)
 {
-    for (qsizetype i = 0; i < qsizetype(all().size()); ++i) {
-        if (all()[size_t(i)].code.compare(code, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return 0;
+    const SpellingLanguage *language = forCode(code);
+    return language ? language - all().data() : 0;
 }
 
 QString caption(qsizetype index, QStringView markedCode)

@@ -5,11 +5,12 @@
 #include <array>
 
 // The seven spelling languages: the code the preferences and Language hold,
-// and the caption of the language's menu item.
+// the caption of the language's menu item, and the dictionary file in "Dict".
 struct SpellingLanguage
 {
     QString code;
     QString caption;
+    QString dictionaryFile;
 };
 
 namespace SpellingLanguages {
@@ -22,5 +23,9 @@ qsizetype markedIndex(QStringView code);
 
 // The caption of item `index`, with " +" when it is the marked one.
 QString caption(qsizetype index, QStringView markedCode);
+
+// The language a spell check uses for the code (letter case disregarded);
+// nothing for a code that names none of the seven.
+const SpellingLanguage *forCode(QStringView code);
 
 } // namespace SpellingLanguages

@@ -24,12 +24,15 @@ struct WindowHarness
     explicit WindowHarness(RecordingSpeechEngine::Setup setup = {1, true, threeVoices(), true})
         : log(std::make_shared<RecordingSpeechEngine::Log>())
         , window(WindowMain::Services{dialogs, RecordingSpeechEngine::factory(setup, log), 1,
-                                     prefsDir.path()})
+                                     prefsDir.path(), programDir.path(),
+                                     programDir.filePath(QStringLiteral("userdata"))})
     {}
 
     RecordingSpeechEngine &engine() { return static_cast<RecordingSpeechEngine &>(*window.w); }
 
     QTemporaryDir prefsDir;
+    // The program's folder: "Dict" is for the test to make.
+    QTemporaryDir programDir;
     ScriptedDialogs dialogs;
     std::shared_ptr<RecordingSpeechEngine::Log> log;
     WindowMain window;

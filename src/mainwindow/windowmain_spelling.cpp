@@ -1,0 +1,70 @@
+// The main window's spell-check commands and the spelling-language menu.
+
+#include "mainwindow/windowmain.h"
+
+#include "speech/readaloud.h"
+#include "spelling/spellchecking.h"
+
+using namespace Qt::StringLiterals;
+
+void WindowMain::SpellCheck()
+{
+    // The check selects words in the text and may change it: a read going on
+    // would fight it for the selection.
+    if (w)
+        StopReading();
+    LoadSpellingDict();
+}
+
+void WindowMain::LoadSpellingDict()
+{
+    m_spelling->LoadSpellingDict();
+}
+
+bool WindowMain::MenuSpellCheck_Action()
+{
+    SpellCheck();
+    return true;
+}
+
+bool WindowMain::MenuSpellingUS_Action()
+{
+    m_spelling->chooseLanguage(u"US"_s);
+    return true;
+}
+
+bool WindowMain::MenuSpellingBr_Action()
+{
+    m_spelling->chooseLanguage(u"Br"_s);
+    return true;
+}
+
+bool WindowMain::MenuSpellingFrench_Action()
+{
+    m_spelling->chooseLanguage(u"French"_s);
+    return true;
+}
+
+bool WindowMain::MenuSpellingGerman_Action()
+{
+    m_spelling->chooseLanguage(u"German"_s);
+    return true;
+}
+
+bool WindowMain::MenuSpellingIcelandic_Action()
+{
+    m_spelling->chooseLanguage(u"Icelandic"_s);
+    return true;
+}
+
+bool WindowMain::MenuSpellingItalian_Action()
+{
+    m_spelling->chooseLanguage(u"Italian"_s);
+    return true;
+}
+
+bool WindowMain::MenuSpellingSpanish_Action()
+{
+    m_spelling->chooseLanguage(u"Spanish"_s);
+    return true;
+}

@@ -1,0 +1,75 @@
+#include "spelling/spellchecking.h"
+
+#include "platform/dialogs.h"
+#include "spelling/magicspeller.h"
+#include "spelling/programfolder.h"
+#include "spelling/spellinglanguages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+SpellChecking::SpellChecking(Window window)
+    : m_window(std::move(window))
+    , m_programFolder(m_window.programFolder.isEmpty() ? programFolder() : m_window.programFolder)
+{
+    Dialogs &dialogs = m_window.dialogs;
+    QWidget *parent = &m_window.window;
+    SpellingHost host;
+    host.report = [&dialogs, parent](const QString &message) { dialogs.messageBox(parent, message); };
+    host.mainScreenSize = [] {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return screen ? screen->size() : QSize();
+    };
+    host.programFolder = m_programFolder;
+    host.userDataFolder =
+        m_window.userDataFolder.isEmpty() ? userDataFolder() : m_window.userDataFolder;
+    m_speller = std::make_unique<MagicSpeller>(std::move(host));
+    m_walk = std::make_unique<SpellCheckWalk>(*m_speller);
+}
+
+SpellChecking::~SpellChecking() = default;
+
+void SpellChecking::SpellCheck()
+{
+    LoadSpellingDict();
+}
+
+void SpellChecking::LoadSpellingDict()
+{
+    const SpellingLanguage *language = SpellingLanguages::forCode(m_window.Language);
+    if (!language) {
+        m_window.dialogs.messageBox(&m_window.window,
+                                    u"Something is not right... Loading English Dict"_s);
+        language = SpellingLanguages::forCode(u"US");
+    }
+
+    const QDir dict(QDir(m_programFolder).filePath(u"Dict"_s));
+    if (m_programFolder.isEmpty() || !dict.exists()) {
+        m_window.dialogs.messageBox(&m_window.window,
+                                    u"There Is A Problem Loading The Spelling Dict"_s);
+        return;
+    }
+    m_speller->MagicSpeller_initialize(dict.filePath(language->dictionaryFile));
+
+    m_speller->MagicSpeller_maxSuggestions = 7;
+    m_walk->queue(&m_window.EditFieldMemo);
+    MagicSpeller_checkSpelling();
+}
+
+void SpellChecking::MagicSpeller_checkSpelling()
+{
+    MagicSpellerInterfaceWnd dialog(*m_speller, *m_walk, m_window.dialogs, m_window.hearing,
+                                    &m_window.window);
+    dialog.exec();
+}
+
+void SpellChecking::chooseLanguage(const QString &code)
+{
+    m_window.Language = code;
+    m_window.MarkSpellingLanguage();
+    m_window.SavePrefs();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "spelling/magicspellerinterfacewnd.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class Dialogs;
+class MagicSpeller;
+class SpellCheckWalk;
+class TextArea;
+class QWidget;
+
+// The main window's spell check: the choice of language, opening the
+// language's dictionary at every check, and the dialog that walks the
+// document. It keeps the spell checker for the whole run, so that the ignore
+// list and the user dictionary's place last that long.
+class SpellChecking final
+{
+public:
+    // The main window's parts this works with.
+    struct Window
+    {
+        QWidget &window;
+        TextArea &EditFieldMemo;
+        QString &Language;
+        Dialogs &dialogs;
+        // Shows the language on its menu items; writes the preferences.
+        std::function<void()> MarkSpellingLanguage;
+        std::function<void()> SavePrefs;
+        MagicSpellerInterfaceWnd::Hearing hearing;
+        // Holds "Dict"; empty for the program's own folder.
+        QString programFolder;
+        // For the user dictionary when "Dict" is read-only; empty for the user's own.
+        QString userDataFolder;
+    };
+
+    explicit SpellChecking(Window window);
+    ~SpellChecking();
+    SpellChecking(const SpellChecking &) = delete;
+    SpellChecking &operator=(const SpellChecking &) = delete;
+
+    void SpellCheck();
+    // Opens the dictionary of Language and runs the check.
+    void LoadSpellingDict();
+    // Shows the dialog until it closes.
+    void MagicSpeller_checkSpelling();
+    // A language chosen from the menu: its item marked, kept in the
+    // preferences, used from the next check on.
+    void chooseLanguage(const QString &code);
+
+    MagicSpeller &speller() { return *m_speller; }
+    SpellCheckWalk &walk() { return *m_walk; }
+
+private:
+    Window m_window;
+    QString m_programFolder;
+    std::unique_ptr<MagicSpeller> m_speller;
+    std::unique_ptr<SpellCheckWalk> m_walk;
+};
