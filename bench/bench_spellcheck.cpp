@@ -50,16 +50,28 @@ QString story(MagicSpeller &speller, int *wrong)
         if (letters.match(word).hasMatch() && !speller.wordSpelledWrong(word, false))
             words.append(word);
     }
+    // Every 33rd word is misspelled: the next word of the corpus whose two
+    // swapped letters make no word.
     QRandomGenerator random(2026);
     *wrong = 0;
     QString out;
+    qsizetype next = 0;
     for (int i = 0; i < storyWords && !words.isEmpty(); ++i) {
-        QString word = words[i % words.size()];
-        if (i % (storyWords / misspellings) == 17 && word.size() >= 4) {
-            const int at = 1 + int(random.bounded(word.size() - 2));
-            std::swap(word[at], word[at + 1]);
-            if (speller.wordSpelledWrong(word, false))
-                ++*wrong;
+        QString word = words[next++ % words.size()];
+        if (i % (storyWords / misspellings) == 17 && *wrong < misspellings) {
+            for (;;) {
+                if (word.size() >= 4) {
+                    QString swapped = word;
+                    const int at = 1 + int(random.bounded(word.size() - 2));
+                    std::swap(swapped[at], swapped[at + 1]);
+                    if (speller.wordSpelledWrong(swapped, false)) {
+                        word = swapped;
+                        ++*wrong;
+                        break;
+                    }
+                }
+                word = words[next++ % words.size()];
+            }
         }
         out += word;
         out += (i % 12 == 11) ? u'\r' : u' ';
@@ -122,16 +134,18 @@ int main(int argc, char **argv)
     }
     const double total = double(whole.nsecsElapsed()) / 1e9;
 
-    std::vector<qint64> sorted = steps;
-    std::sort(sorted.begin(), sorted.end());
+    // The first step opened the dialog; the others are presses of Skip.
+    std::vector<qint64> presses(steps.begin() + 1, steps.end());
+    std::sort(presses.begin(), presses.end());
     std::printf("== Spell check of a %d-word story with %d misspellings, every word skipped ==\n",
                 storyWords, wrong);
-    std::printf("words shown:                 %zu (the last step shows \"spell check complete\")\n",
-                steps.size() - 1);
-    std::printf("press -> next word shown:    median %.2f ms, 99th percentile %.2f ms, worst %.2f ms"
-                " (the first, opening the dialog: %.2f ms)\n",
-                ms(sorted[sorted.size() / 2]), ms(sorted[sorted.size() * 99 / 100]),
-                ms(sorted.back()), ms(steps.front()));
+    std::printf("presses of Skip:             %zu (the last one shows \"spell check complete\")\n",
+                presses.size());
+    std::printf("press -> next word shown:    median %.2f ms, 99th percentile %.2f ms, worst %.2f ms\n",
+                ms(presses[presses.size() / 2]), ms(presses[presses.size() * 99 / 100]),
+                ms(presses.back()));
+    std::printf("opening -> first word shown: %.2f ms (the dictionary freshly opened)\n",
+                ms(steps.front()));
     std::printf("the walk's own work:         %.3f s (wall clock %.3f s)\n", double(work) / 1e9,
                 total);
     return dialog.theWordEF->text() == u"spell check complete" ? 0 : 1;
