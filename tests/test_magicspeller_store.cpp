@@ -2,7 +2,7 @@
 #include "spelling/dictfixture.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/magicspeller.h"
-#include "spelling/programfolder.h"
+#include "platform/programfolder.h"
 
 #include <QSaveFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "spelling/magicspeller.h"
-#include "spelling/programfolder.h"
+#include "platform/programfolder.h"
 #include "spelling/spellinglanguages.h"
 
 #include <QDir>

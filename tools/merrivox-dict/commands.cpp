@@ -4,7 +4,7 @@
 #include "spelling/dictionarybuilder.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/magicspeller.h"
-#include "spelling/programfolder.h"
+#include "platform/programfolder.h"
 
 #include <QFile>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "spelling/programfolder.h"
+#include "platform/programfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
