@@ -45,8 +45,6 @@ struct Prefs
     {
         if (!file.isNull())
             writeFile(path(), file);
-        for (const char *name : {"US", "Br", "French", "German", "Icelandic", "Italian", "Spanish"})
-            h.window.spellingLanguageItems.append(new QAction(QString::fromLatin1(name), &h.window));
         h.window.Open();
     }
 

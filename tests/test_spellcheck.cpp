@@ -433,12 +433,12 @@ private slots:
     {
         WindowHarness h;
         h.window.Open();
-        for (int i = 0; i < 7; ++i)
-            h.window.spellingLanguageItems.append(new QAction(&h.window));
         QVERIFY(h.window.MenuSpellingGerman_Action());
         QStringList captions;
-        for (QAction *item : h.window.spellingLanguageItems)
-            captions.append(item->text());
+        for (const char *name : {"MenuSpellingUS", "MenuSpellingBr", "MenuSpellingFrench",
+                                 "MenuSpellingGerman", "MenuSpellingIcelandic",
+                                 "MenuSpellingItalian", "MenuSpellingSpanish"})
+            captions.append(h.window.menuItem(QString::fromLatin1(name))->text());
         QCOMPARE(captions, (QStringList{u"US English"_s, u"British English"_s, u"French"_s,
                                         u"German +"_s, u"Icelandic"_s, u"Italian"_s, u"Spanish"_s}));
         QCOMPARE(h.window.Language, u"German"_s);

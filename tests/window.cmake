@@ -1,4 +1,11 @@
 merrivox_add_test(test_windowsplash SOURCES test_windowsplash.cpp LIBS merrivox_presentation)
+merrivox_add_test(test_about SOURCES test_about.cpp
+  LIBS merrivox_presentation merrivox_testsupport)
+# The manual the build made, read back where Help finds it.
+merrivox_add_test(test_manual SOURCES test_manual.cpp
+  LIBS merrivox_presentation merrivox_testsupport)
+target_compile_definitions(test_manual PRIVATE MERRIVOX_PROGRAM_DIR="${PROJECT_BINARY_DIR}")
+add_dependencies(test_manual merrivox_manual)
 merrivox_add_test(test_windowmain SOURCES test_windowmain.cpp
   LIBS merrivox_mainwindow merrivox_testsupport)
 merrivox_add_test(test_readaloud SOURCES test_readaloud.cpp
@@ -14,3 +21,5 @@ merrivox_add_test(test_preferences SOURCES test_preferences.cpp
 merrivox_add_test(test_designtable SOURCES test_designtable.cpp LIBS merrivox_platform)
 merrivox_add_test(test_unsavedchangesdialogs SOURCES test_unsavedchangesdialogs.cpp
   LIBS merrivox_documents)
+merrivox_add_test(test_presentation SOURCES test_presentation.cpp
+  LIBS merrivox_mainwindow merrivox_testsupport)

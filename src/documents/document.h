@@ -63,6 +63,9 @@ public:
     // Asks about unsaved text before the window closes; true keeps it open.
     bool Event_CancelClose();
 
+    // Undo's caption and state on the push button follow the history.
+    void refreshUndoControls();
+
     // The encoding and line endings the text is saved with.
     DocumentFormat format() const { return m_format; }
 
@@ -71,7 +74,6 @@ private:
     void discardText();
     bool saveTo(const QString &path);
     void setTitle(const QString &fileName);
-    void refreshUndoControls();
 
     Window m_window;
     DocumentFormat m_format;

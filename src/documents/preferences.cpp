@@ -1,6 +1,7 @@
 #include "documents/preferences.h"
 
 #include "documents/prefsformat.h"
+#include "platform/backcolor.h"
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
 #include "platform/textarea.h"
@@ -20,18 +21,6 @@ namespace {
 
 const QString FileName = u"Merrivox.prf"_s;
 const QStringList HighlightModes = {u"Highlight Sentence"_s, u"Highlight Word"_s, u"No Highlight"_s};
-
-QColor backColor(const QWidget &widget)
-{
-    return widget.palette().color(QPalette::Window);
-}
-
-void setBackColor(QWidget &widget, const QColor &colour)
-{
-    QPalette p = widget.palette();
-    p.setColor(QPalette::Window, colour);
-    widget.setPalette(p);
-}
 
 // The colour of a line, or that line's default when it holds none: never an
 // unreadable black on black.
@@ -95,7 +84,7 @@ void Preferences::apply(const QStringList &lines)
     w.CheckBoxBold.setChecked(w.Bold);
     w.EditFieldMemo.setBold(w.Bold);
 
-    setBackColor(w.content, colourOf(lines, 4));
+    BackColor::set(w.content, colourOf(lines, 4));
     w.EditFieldMemo.setTextColor(colourOf(lines, 5));
     w.FColor = w.EditFieldMemo.TextColor();
     w.EditFieldMemo.setBackColor(colourOf(lines, 6));
@@ -118,7 +107,7 @@ void Preferences::applyDefaults()
     w.CheckBoxBold.setChecked(false);
     w.Bold = false;
     w.Language = u"US"_s;
-    setBackColor(w.content, colourOf(defaults, 4));
+    BackColor::set(w.content, colourOf(defaults, 4));
     w.EditFieldMemo.setTextColor(colourOf(defaults, 5));
     w.EditFieldMemo.setBackColor(colourOf(defaults, 6));
     selectVoice(u"Sam"_s);
@@ -159,7 +148,7 @@ void Preferences::SavePrefs()
         QString::number(w.SliderTalkSpeed.value()),
         ListBox::Text(w.ListboxVoices),
         w.CheckBoxBold.isChecked() ? u"True"_s : u"False"_s,
-        PrefsFormat::colourLiteral(backColor(w.content).rgb()),
+        PrefsFormat::colourLiteral(BackColor::of(w.content).rgb()),
         PrefsFormat::colourLiteral(w.EditFieldMemo.TextColor().rgb()),
         PrefsFormat::colourLiteral(w.EditFieldMemo.BackColor().rgb()),
         w.Language,

@@ -4,11 +4,15 @@
 #include "documents/preferences.h"
 #include "platform/dialogs.h"
 #include "platform/textarea.h"
+#include "presentation/appearance.h"
+#include "presentation/clipboard.h"
 #include "presentation/maker.h"
+#include "presentation/printing.h"
 #include "presentation/windowsplash.h"
 #include "speech/readaloud.h"
 #include "spelling/spellchecking.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,6 +29,7 @@ WindowMain::WindowMain(Services services)
     content()->setPalette(p);
     content()->setAutoFillBackground(true);
 
+    createMenuBar();
     createControls();
     m_readAloud = std::make_unique<ReadAloud>(ReadAloud::Window{
         *EditFieldMemo, *TimerMain, *ListboxHighlightText, *ListboxVoices, *SliderTalkSpeed, w,
@@ -47,7 +52,16 @@ WindowMain::WindowMain(Services services)
         {.speak = [this](const QString &text) { m_readAloud->SpeakAlone(text); },
          .stop = [this] { if (w) w->Pause(); }},
         m_services.programFolder, m_services.userDataFolder});
+    m_appearance = std::make_unique<Appearance>(Appearance::Window{
+        *this, *content(), *EditFieldMemo, *SliderFontSize, *StaticTextFontSize, *CheckBoxBold, Bold,
+        FColor, StartingUp, [this] { return menuItem(u"MenuBold"); }, [this] { SavePrefs(); },
+        m_services.dialogs});
+    m_clipboard = std::make_unique<Clipboard>(
+        Clipboard::Window{*EditFieldMemo, [this] { m_document->TextChange = true; }});
+    m_printing = std::make_unique<Printing>(
+        Printing::Window{*this, *EditFieldMemo, PrintFontSize, m_services.dialogs});
     wireEvents();
+    AddMenuHandlers();
 
     setContentSize(DesignSize);
     setContentMinimumSize(MinimumSize);
@@ -65,8 +79,17 @@ void WindowMain::wireEvents()
     connect(PushButtonSave, &QPushButton::clicked, this, &WindowMain::SaveText);
     connect(PushButtonSaveAs, &QPushButton::clicked, this, &WindowMain::SaveAs);
     connect(PushButtonUndo, &QPushButton::clicked, this, &WindowMain::UndoText);
-    EditFieldMemo->setKeyDownHandler([this](QKeyEvent *) { return m_document->EditFieldMemo_KeyDown(); });
-    connect(EditFieldMemo, &TextArea::TextChange, this, [this] { m_document->EditFieldMemo_TextChange(); });
+    EditFieldMemo->setKeyDownHandler([this](QKeyEvent *) {
+        const bool handled = m_document->EditFieldMemo_KeyDown();
+        Event_EnableMenuItems();
+        return handled;
+    });
+    connect(EditFieldMemo, &TextArea::TextChange, this, [this] {
+        m_document->EditFieldMemo_TextChange();
+        Event_EnableMenuItems();
+    });
+    EditFieldMemo->setContextMenuHandler(
+        [this](QPoint at) { m_clipboard->showContextMenu(at); });
     connect(EditFieldMemo, &TextArea::DropObject, this,
             [this](const QStringList &files) { m_document->EditFieldMemo_DropObject(files); });
 
@@ -76,6 +99,17 @@ void WindowMain::wireEvents()
     connect(PushButtonSaveSoundfile, &QPushButton::clicked, this, &WindowMain::SaveToSound);
     connect(PushButtonSpellCheck, &QPushButton::clicked, this, &WindowMain::SpellCheck);
     connect(TimerMain, &QTimer::timeout, this, &WindowMain::TimerMain_Action);
+
+    connect(SliderFontSize, &QSlider::valueChanged, this, &WindowMain::SliderFontSize_ValueChanged);
+    connect(CheckBoxBold, &QCheckBox::clicked, this, &WindowMain::BoldText);
+    connect(PushButtonColor, &QPushButton::clicked, this, &WindowMain::PushButtonColor_Action);
+    connect(PushButtonPrintText, &QPushButton::clicked, this, &WindowMain::PrintMemo);
+    connect(PushButtonSelectAll, &QPushButton::clicked, this,
+            [this] { m_clipboard->PushButtonSelectAll_Action(); });
+    connect(PushButtonCut, &QPushButton::clicked, this, [this] { m_clipboard->PushButtonCut_Action(); });
+    connect(PushButtonCopy, &QPushButton::clicked, this, [this] { m_clipboard->PushButtonCopy_Action(); });
+    connect(PushButtonPasteMemo, &QPushButton::clicked, this,
+            [this] { m_clipboard->PushButtonPasteMemo_Action(); });
 
     connect(ListboxVoices, &QListWidget::itemSelectionChanged, this,
             &WindowMain::ListboxVoices_Change);

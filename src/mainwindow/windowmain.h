@@ -5,13 +5,17 @@
 #include "platform/speechvoice.h"
 
 #include <QColor>
+#include <QKeySequence>
 #include <QList>
 
 #include <memory>
 
+class Appearance;
+class Clipboard;
 class Dialogs;
 class Document;
 class Preferences;
+class Printing;
 class QAction;
 class ReadAloud;
 class SpellChecking;
@@ -19,6 +23,7 @@ class TextArea;
 class QCheckBox;
 class QLabel;
 class QListWidget;
+class QMenuBar;
 class QPushButton;
 class QSlider;
 class QTimer;
@@ -100,6 +105,10 @@ public:
 
     // The current speech engine; replaced at every read and save to sound.
     std::unique_ptr<SpeechEngine> w;
+    // The menu bar; its items are named as their handlers (MenuNew, EditCut, ...).
+    QMenuBar *Menu = nullptr;
+    QAction *menuItem(QStringView name) const;
+
     // Entry 0 is the empty voice ("none chosen"); row r of ListboxVoices is
     // Voices[r + 1].
     QList<SpeechVoice> Voices{SpeechVoice()};
@@ -152,6 +161,33 @@ public:
     // The spelling-language menu items, in the order of the seven languages.
     QList<QAction *> spellingLanguageItems;
 
+    // Menu commands. Every item is enabled whatever the program is doing; only
+    // Undo follows the undo history.
+    void Event_EnableMenuItems();
+    void MenuSaveToSound_Action();
+    void EditPaste_Action();
+    void MenuSelectAll_Action();
+    void MenuBold_Action();
+    void MenuIncFont_Action();
+    void MenuDecFont_Action();
+    bool MenuColor_Action();
+    void MenuPrint_Action();
+    void MenuHelp_Action();
+    void MenuAbout_Action();
+    void MenuReadStart_Action();
+    void MenuReadFromCursor_Action();
+    bool MenuStop_Action();
+
+    // Printing at a size of its own, asked for every time; 0 until chosen.
+    int PrintFontSize = 0;
+    void PrintMemo();
+
+    // Text appearance: size, bold and colours.
+    Appearance &appearance() { return *m_appearance; }
+    void SliderFontSize_ValueChanged();
+    void BoldText();
+    void PushButtonColor_Action();
+
     // Spell checking: the dialog over the document, in the chosen language.
     void SpellCheck();
     void LoadSpellingDict();
@@ -178,6 +214,8 @@ protected:
 
 private:
     void createControls();
+    void createMenuBar();
+    void AddMenuHandlers();
     void setTabOrder();
     void wireEvents();
     void ListVoicesIntoListbox();
@@ -188,4 +226,8 @@ private:
     std::unique_ptr<Document> m_document;
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<SpellChecking> m_spelling;
+    std::unique_ptr<Appearance> m_appearance;
+    std::unique_ptr<Clipboard> m_clipboard;
+    std::unique_ptr<Printing> m_printing;
+    QList<QKeySequence> m_menuKeys;
 };

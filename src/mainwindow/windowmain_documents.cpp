@@ -31,6 +31,7 @@ void WindowMain::SaveAs()
 void WindowMain::UndoText()
 {
     m_document->UndoText();
+    Event_EnableMenuItems();
 }
 
 void WindowMain::OpenDocumentFile(const QString &path)

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class QPrinter;
 class QUrl;
 class QWidget;
 
@@ -25,9 +26,15 @@ public:
     virtual QString saveFileName(QWidget *parent, const QString &suggestedName,
                                  const QString &filter) = 0;
 
-    // The colour picker; nothing when cancelled.
-    virtual std::optional<QColor> pickColor(QWidget *parent, const QColor &initial) = 0;
+    // The colour picker with its prompt; nothing when cancelled.
+    virtual std::optional<QColor> pickColor(QWidget *parent, const QColor &initial,
+                                            const QString &prompt) = 0;
 
     // Opens a file or web address with the desktop; false when that failed.
     virtual bool openUrl(const QUrl &url) = 0;
+
+    // The page-setup and print dialogs for the printer, which they change;
+    // true when the user confirmed.
+    virtual bool pageSetup(QWidget *parent, QPrinter &printer) = 0;
+    virtual bool printDialog(QWidget *parent, QPrinter &printer) = 0;
 };

@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -29,9 +31,10 @@ QString QtDialogs::saveFileName(QWidget *parent, const QString &suggestedName,
     return QFileDialog::getSaveFileName(parent, {}, start, filter);
 }
 
-std::optional<QColor> QtDialogs::pickColor(QWidget *parent, const QColor &initial)
+std::optional<QColor> QtDialogs::pickColor(QWidget *parent, const QColor &initial,
+                                           const QString &prompt)
 {
-    const QColor color = QColorDialog::getColor(initial, parent);
+    const QColor color = QColorDialog::getColor(initial, parent, prompt);
     if (!color.isValid())
         return std::nullopt;
     return color;
@@ -40,4 +43,16 @@ std::optional<QColor> QtDialogs::pickColor(QWidget *parent, const QColor &initia
 bool QtDialogs::openUrl(const QUrl &url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+bool QtDialogs::pageSetup(QWidget *parent, QPrinter &printer)
+{
+    QPageSetupDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDialogs::printDialog(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -10,6 +10,9 @@ public:
     QString openFileName(QWidget *parent, const QString &title, const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &suggestedName,
                          const QString &filter) override;
-    std::optional<QColor> pickColor(QWidget *parent, const QColor &initial) override;
+    std::optional<QColor> pickColor(QWidget *parent, const QColor &initial,
+                                    const QString &prompt) override;
     bool openUrl(const QUrl &url) override;
+    bool pageSetup(QWidget *parent, QPrinter &printer) override;
+    bool printDialog(QWidget *parent, QPrinter &printer) override;
 };

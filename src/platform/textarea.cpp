@@ -3,6 +3,7 @@
 #include "platform/textsize.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -227,8 +228,67 @@ void TextArea::setBold(bool bold)
     setFont(f);
 }
 
+bool TextArea::isMenuKey(const QKeyEvent *event) const
+{
+    const QKeySequence key(event->keyCombination());
+    return std::any_of(m_menuKeys.cbegin(), m_menuKeys.cend(),
+                       [&key](const QKeySequence &menuKey) { return menuKey.matches(key) == QKeySequence::ExactMatch; });
+}
+
+bool TextArea::isModifierOnly(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TextArea::event(QEvent *event)
+{
+    // Left unaccepted, the override lets the menu's shortcut have the key.
+    if (event->type() == QEvent::ShortcutOverride && isMenuKey(static_cast<QKeyEvent *>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void TextArea::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!m_contextMenu) {
+        QPlainTextEdit::contextMenuEvent(event);
+        return;
+    }
+    m_contextMenu(event->globalPos());
+    event->accept();
+}
+
 void TextArea::keyPressEvent(QKeyEvent *event)
 {
+    if (isMenuKey(event)) {
+        // A menu key whose item is disabled: nothing happens.
+        event->accept();
+        return;
+    }
+    // A modifier pressed on its own is no key of the text: taking a snapshot
+    // for the Ctrl of Ctrl+Z would give Undo nothing to undo.
+    if (isModifierOnly(event)) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
     if (m_keyDown && m_keyDown(event)) {
         event->accept();
         return;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QKeySequence>
+#include <QList>
 #include <QPlainTextEdit>
 
 #include <functional>
@@ -56,6 +58,16 @@ public:
     using KeyDownHandler = std::function<bool(QKeyEvent *event)>;
     void setKeyDownHandler(KeyDownHandler handler) { m_keyDown = std::move(handler); }
 
+    // Keys that belong to the window's menus: the text area leaves them to the
+    // menu (its own Ctrl+Z, Ctrl+C, ... included) and never sees them as key
+    // presses, even while a menu item is disabled.
+    void setMenuShortcuts(QList<QKeySequence> keys) { m_menuKeys = std::move(keys); }
+
+    // Builds and shows the text area's own context menu at a screen position
+    // in place of the toolkit's.
+    using ContextMenuHandler = std::function<void(QPoint globalPos)>;
+    void setContextMenuHandler(ContextMenuHandler handler) { m_contextMenu = std::move(handler); }
+
 signals:
     // The text changed, by typing or by code.
     void TextChange();
@@ -64,7 +76,9 @@ signals:
     void DropObject(const QStringList &files);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void dropEvent(QDropEvent *event) override;
@@ -75,7 +89,12 @@ private:
     void wrapAnywhereFor(QStringView incoming);
     void setWrapAnywhere(bool anywhere);
 
+    bool isMenuKey(const QKeyEvent *event) const;
+    static bool isModifierOnly(const QKeyEvent *event);
+
     KeyDownHandler m_keyDown;
+    QList<QKeySequence> m_menuKeys;
+    ContextMenuHandler m_contextMenu;
     bool m_replacingText = false;
     bool m_wrapAnywhere = false;
 };

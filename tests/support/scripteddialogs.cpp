@@ -1,5 +1,21 @@
 #include "scripteddialogs.h"
 
+#include <QPrinter>
+
+namespace {
+
+template<class Answer>
+Answer nextAnswer(std::deque<Answer> &answers)
+{
+    if (answers.empty())
+        return Answer{};
+    Answer answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+}
+
+} // namespace
+
 void ScriptedDialogs::messageBox(QWidget *, const QString &text)
 {
     messages.append(text);
@@ -9,11 +25,7 @@ QString ScriptedDialogs::openFileName(QWidget *, const QString &title, const QSt
 {
     fileTitles.append(title);
     fileFilters.append(filter);
-    if (fileAnswers.empty())
-        return {};
-    QString answer = fileAnswers.front();
-    fileAnswers.pop_front();
-    return answer;
+    return nextAnswer(fileAnswers);
 }
 
 QString ScriptedDialogs::saveFileName(QWidget *parent, const QString &suggestedName,
@@ -23,17 +35,30 @@ QString ScriptedDialogs::saveFileName(QWidget *parent, const QString &suggestedN
     return openFileName(parent, {}, filter);
 }
 
-std::optional<QColor> ScriptedDialogs::pickColor(QWidget *, const QColor &)
+std::optional<QColor> ScriptedDialogs::pickColor(QWidget *, const QColor &initial,
+                                                 const QString &prompt)
 {
-    if (colorAnswers.empty())
-        return std::nullopt;
-    auto answer = colorAnswers.front();
-    colorAnswers.pop_front();
-    return answer;
+    colorPicks.append({initial, prompt});
+    return nextAnswer(colorAnswers);
 }
 
 bool ScriptedDialogs::openUrl(const QUrl &url)
 {
     openedUrls.append(url);
     return openUrlSucceeds;
+}
+
+bool ScriptedDialogs::pageSetup(QWidget *, QPrinter &)
+{
+    ++pageSetupsShown;
+    return nextAnswer(pageSetupAnswers);
+}
+
+bool ScriptedDialogs::printDialog(QWidget *, QPrinter &printer)
+{
+    ++printDialogsShown;
+    const bool confirmed = nextAnswer(printAnswers);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printToPdf);
+    return confirmed;
 }

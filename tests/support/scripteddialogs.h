@@ -2,13 +2,18 @@
 
 #include "platform/dialogs.h"
 
+#include <QColor>
+#include <QList>
 #include <QStringList>
 #include <QUrl>
 
 #include <deque>
+#include <utility>
 
 // Answers the program's questions from a script and records what it was asked.
-// An unscripted file dialog is cancelled; an unscripted colour pick too.
+// An unscripted file dialog is cancelled; an unscripted colour pick, page
+// setup or print dialog too. A confirmed print dialog always prints to a PDF
+// file, never to a printer: to printToPdf, or nowhere when that is empty.
 class ScriptedDialogs final : public Dialogs
 {
 public:
@@ -16,18 +21,28 @@ public:
     QString openFileName(QWidget *parent, const QString &title, const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &suggestedName,
                          const QString &filter) override;
-    std::optional<QColor> pickColor(QWidget *parent, const QColor &initial) override;
+    std::optional<QColor> pickColor(QWidget *parent, const QColor &initial,
+                                    const QString &prompt) override;
     bool openUrl(const QUrl &url) override;
+    bool pageSetup(QWidget *parent, QPrinter &printer) override;
+    bool printDialog(QWidget *parent, QPrinter &printer) override;
 
     // Script
     std::deque<QString> fileAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
     bool openUrlSucceeds = true;
+    std::deque<bool> pageSetupAnswers;
+    std::deque<bool> printAnswers;
+    QString printToPdf;
 
     // Record
     QStringList messages;
+    // Each colour picker shown: the colour it started from and its prompt.
+    QList<std::pair<QColor, QString>> colorPicks;
     QStringList fileTitles;
     QStringList fileFilters;
     QStringList suggestedNames;
     QList<QUrl> openedUrls;
+    int pageSetupsShown = 0;
+    int printDialogsShown = 0;
 };

@@ -1,0 +1,44 @@
+#include "presentation/windowcolor.h"
+
+#include "platform/designtable.h"
+#include "presentation/appearance.h"
+
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+WindowColor::WindowColor(Appearance &appearance, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(u"Color Picker"_s);
+    setFixedSize(458, 427);
+    setModal(true);
+
+    const DesignTable t(this);
+    // clang-format off
+    //                                     name                          caption                          left  top  width  height  size  bold
+    PushButtonWindowColor     = t.pushButton({"PushButtonWindowColor",     u"Change Window Color"_s,         46,  23,   365,     59,   25, true});
+    PushButtonFontColor       = t.pushButton({"PushButtonFontColor",       u"Change Font Color"_s,           46, 106,   365,     59,   25, true});
+    PushButtonBackGroundColor = t.pushButton({"PushButtonBackGroundColor", u"Change Background Color"_s,     46, 192,   365,     59,   25, true});
+    PushButtonDefaultColors   = t.pushButton({"PushButtonDefaultColors",   u"Change to Default Colors"_s,    46, 277,   365,     59,   25, true});
+    PushButtonOk              = t.pushButton({"PushButtonOk",              u"OK"_s,                         161, 357,   135,     51,   25, true});
+    // clang-format on
+    for (QPushButton *b : {PushButtonWindowColor, PushButtonFontColor, PushButtonBackGroundColor,
+                           PushButtonDefaultColors, PushButtonOk})
+        b->setAutoDefault(false);
+    PushButtonOk->setDefault(true);
+
+    connect(PushButtonWindowColor, &QPushButton::clicked, this,
+            [&appearance] { appearance.changeWindowColor(); });
+    connect(PushButtonFontColor, &QPushButton::clicked, this,
+            [&appearance] { appearance.changeFontColor(); });
+    connect(PushButtonBackGroundColor, &QPushButton::clicked, this,
+            [&appearance] { appearance.changeBackgroundColor(); });
+    connect(PushButtonDefaultColors, &QPushButton::clicked, this,
+            [&appearance] { appearance.changeToDefaultColors(); });
+    connect(PushButtonOk, &QPushButton::clicked, this, [this, &appearance] {
+        appearance.keepColors();
+        accept();
+    });
+}

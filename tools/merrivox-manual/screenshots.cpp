@@ -1,0 +1,169 @@
+#include "screenshots.h"
+
+#include "mainwindow/windowmain.h"
+#include "platform/dialogs.h"
+#include "platform/espeakspeechengine.h"
+#include "platform/textarea.h"
+#include "presentation/pictures.h"
+#include "presentation/windowabout.h"
+#include "spelling/magicspeller.h"
+#include "spelling/magicspellerinterfacewnd.h"
+#include "spelling/spellcheckwalk.h"
+#include "spelling/spellinglanguages.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Nothing may wait for a user during the build: every question is answered
+// "cancel", and a message is a problem.
+class NoUserDialogs final : public Dialogs
+{
+public:
+    explicit NoUserDialogs(QStringList &problems)
+        : m_problems(problems)
+    {}
+
+    void messageBox(QWidget *, const QString &text) override { m_problems.append(text); }
+    QString openFileName(QWidget *, const QString &, const QString &) override { return {}; }
+    QString saveFileName(QWidget *, const QString &, const QString &) override { return {}; }
+    std::optional<QColor> pickColor(QWidget *, const QColor &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    bool openUrl(const QUrl &) override { return false; }
+    bool pageSetup(QWidget *, QPrinter &) override { return false; }
+    bool printDialog(QWidget *, QPrinter &) override { return false; }
+
+private:
+    QStringList &m_problems;
+};
+
+// Runs the event loop until the condition holds; false after a generous
+// while, so that a window that never gets there fails the build instead of
+// hanging it.
+bool waitFor(const std::function<bool()> &condition)
+{
+    QDeadlineTimer deadline(std::chrono::seconds(60));
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// The window shown, laid out and drawn at twice its size, so that its
+// captions stay sharp on paper and when the reader zooms in.
+QImage picture(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    waitFor([&] { return window.isActiveWindow(); });
+    QApplication::processEvents();
+    constexpr int scale = 2;
+    QImage image(window.size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    window.render(&image);
+    return image;
+}
+
+const QString story = u"The Frog Who Sang\r"
+                      "\r"
+                      "Once upon a time, a little green frog lived by a quiet pond. "
+                      "Every morning he sat on a lily pad and sang a song to the sun.\r"
+                      "\r"
+                      "One day a yellow duck swam by. \"What a lovely song!\" said the duck. "
+                      "\"Can you teach me?\""_s;
+
+QImage mainWindow(Dialogs &dialogs, const QString &dictionaryFolder, const QTemporaryDir &temp)
+{
+    const auto speech = [] {
+        return std::make_unique<EspeakSpeechEngine>(EspeakSpeechEngine::Options{
+            .dataPath = {},
+            .output = AudioOutputKind::Silent,
+            .locale = QLocale(QLocale::English, QLocale::UnitedStates)});
+    };
+    WindowMain window(WindowMain::Services{dialogs, speech, 1, temp.filePath(u"prefs"_s),
+                                           QFileInfo(dictionaryFolder).path(),
+                                           temp.filePath(u"userdata"_s)});
+    window.Open();
+    // The design's own size rather than the whole offscreen screen.
+    window.showNormal();
+    window.setContentSize(WindowMain::DesignSize);
+
+    window.ListboxHighlightText->setCurrentRow(1);
+    window.EditFieldMemo->setText(story);
+    // A word lit up as it is while being read aloud.
+    const QString word = u"frog"_s;
+    window.EditFieldMemo->setSelStart(story.indexOf(word));
+    window.EditFieldMemo->setSelLength(word.size());
+    window.EditFieldMemo->SetFocus();
+    return picture(window);
+}
+
+QImage spellCheck(Dialogs &dialogs, const QString &dictionaryFolder, const QTemporaryDir &temp,
+                  QStringList &problems)
+{
+    MagicSpeller speller(SpellingHost{
+        [&](const QString &m) { problems.append(m); }, [] { return QSize(1920, 1080); }, {}, {}});
+    // The user dictionary goes to the temporary folder, never beside the build's.
+    speller.setUserDictLoc(temp.filePath(u"MagicSpeller user dict"_s));
+    speller.MagicSpeller_initialize(
+        QDir(dictionaryFolder).filePath(SpellingLanguages::all()[0].dictionaryFile));
+    speller.MagicSpeller_maxSuggestions = 7;
+
+    TextArea memo;
+    memo.setText(u"My frend has a big grey elefant."_s);
+    SpellCheckWalk walk(speller);
+    walk.queue(&memo);
+    // Nothing is heard: the build makes no sound.
+    MagicSpellerInterfaceWnd::Hearing silence;
+    silence.speak = [](const QString &) {};
+    silence.stop = [] {};
+    MagicSpellerInterfaceWnd dialog(speller, walk, dialogs, silence);
+    dialog.show();
+    if (!waitFor([&] { return !dialog.theWordEF->text().isEmpty() || !dialog.isVisible(); }) ||
+        !dialog.isVisible()) {
+        problems.append(u"The spell-check dialog found no word to show."_s);
+        return {};
+    }
+    // The right word chosen, as a child would before pressing Replace; the
+    // manual's caption names it.
+    const auto right = dialog.suggestionsLst->findItems(u"elephant"_s, Qt::MatchExactly);
+    if (right.isEmpty()) {
+        problems.append(u"\"elephant\" is not among the suggestions for \"elefant\"."_s);
+        return {};
+    }
+    dialog.suggestionsLst->setCurrentItem(right.first());
+    return picture(dialog);
+}
+
+} // namespace
+
+Screenshots takeScreenshots(const QString &dictionaryFolder)
+{
+    Screenshots shots;
+    QTemporaryDir temp;
+    NoUserDialogs dialogs(shots.problems);
+
+    shots.pictures.insert(u"main-window"_s, mainWindow(dialogs, dictionaryFolder, temp));
+    shots.pictures.insert(u"spell-check"_s,
+                          spellCheck(dialogs, dictionaryFolder, temp, shots.problems));
+    {
+        WindowAbout about(dialogs);
+        shots.pictures.insert(u"about"_s, picture(about));
+    }
+    shots.pictures.insert(u"icon"_s, Pictures::Merrivox_Icon_GreenMed().toImage());
+    return shots;
+}
