@@ -1,6 +1,7 @@
 // Spelling figures: word-test throughput against hunspell on the same texts,
 // one suggestion search, and suggestion quality on lists of real misspellings.
 #include "platform/textencoding.h"
+#include "spelling/dictionarybuilder.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/magicspeller.h"
 #include "spelling/wordlistnames.h"
@@ -187,6 +188,27 @@ void BM_SuggestionSearch8LettersFreshDictionary(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SuggestionSearch8LettersFreshDictionary)->Unit(benchmark::kMicrosecond);
+
+// Splitting a million characters of text into words for a dictionary in the
+// given encoding: every character is asked whether the encoding holds it.
+void BM_StripMillionCharacters(benchmark::State &state, const char *encodingName)
+{
+    const auto encoding = TextEncoding::forName(QString::fromLatin1(encodingName));
+    const QString dict = scratch().filePath(QString::fromLatin1(encodingName) + u" dict"_s);
+    DictionaryBuilder builder(encoding, true);
+    builder.addWord(u"cat");
+    builder.write(dict);
+    MagicSpeller speller(SpellingHost{{}, {}, {}, {}});
+    speller.setUserDictLoc(oldUserDictionary());
+    speller.MagicSpeller_initialize(dict);
+    const QString text = englishText().left(1'000'000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(speller.stripNonWordChars(text));
+    state.SetItemsProcessed(state.iterations() * text.size());
+}
+BENCHMARK_CAPTURE(BM_StripMillionCharacters, macRoman, "macintosh")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StripMillionCharacters, shiftJis, "Shift_JIS")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StripMillionCharacters, gb18030, "GB18030")->Unit(benchmark::kMillisecond);
 
 bool hunspellAvailable()
 {

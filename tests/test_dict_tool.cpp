@@ -1,6 +1,7 @@
 #include "spelling/dictfixture.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +17,12 @@ private slots:
     void commands_data();
     void commands();
     void userDictionaryOption();
+    void everyWordOfTheListChecksCorrect_data();
+    void everyWordOfTheListChecksCorrect();
+    void wordListsTheBuilderRefuses_data();
+    void wordListsTheBuilderRefuses();
+    void damagedDictionariesFail_data();
+    void damagedDictionariesFail();
 
 private:
     struct Result
@@ -170,3 +177,111 @@ void TestDictTool::userDictionaryOption()
 
 QTEST_GUILESS_MAIN(TestDictTool)
 #include "test_dict_tool.moc"
+
+void TestDictTool::everyWordOfTheListChecksCorrect_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QByteArray>("list");
+    const QByteArray latin = "caf\xC3\xA9\nna\xC3\xAFve\ncat\n";
+    QTest::newRow("Mac Roman, LF") << u"macintosh"_s << latin;
+    QTest::newRow("Mac Roman, CR only") << u"macintosh"_s << QByteArray(latin).replace('\n', '\r');
+    QTest::newRow("Mac Roman, CR LF") << u"macintosh"_s << QByteArray(latin).replace("\n", "\r\n");
+    QTest::newRow("Latin-1") << u"ISO-8859-1"_s << latin;
+    QTest::newRow("Windows-1252") << u"windows-1252"_s << latin;
+    QTest::newRow("UTF-8") << u"UTF-8"_s << QByteArray(latin + "\xF0\x9F\x90\xB1" "cat\n");
+    QTest::newRow("Shift_JIS") << u"Shift_JIS"_s << QByteArray("\xE7\x8C\xAB\xE3\x81\xA0\ncat\n");
+    QTest::newRow("GB18030") << u"GB18030"_s << QByteArray("\xE7\x8C\xAB\xE5\x92\xAA\ncaf\xC3\xA9\n");
+}
+
+// Whatever encoding the builder accepts, the dictionary it writes knows
+// every word of the list.
+void TestDictTool::everyWordOfTheListChecksCorrect()
+{
+    QFETCH(QString, encoding);
+    QFETCH(QByteArray, list);
+    writeFile(m_dir.filePath(u"list.txt"_s), list);
+    const QString dict = m_dir.filePath(u"built-"_s + encoding);
+    const Result built = run({u"build"_s, u"--encoding"_s, encoding, u"{dir}/list.txt"_s, dict});
+    QVERIFY2(built.exitCode == 0, built.err.constData());
+    const QStringList words =
+        QString::fromUtf8(list).split(QRegularExpression(u"[\r\n]+"_s), Qt::SkipEmptyParts);
+    const Result checked = run(QStringList{u"check"_s, dict} + words);
+    QCOMPARE(checked.exitCode, 0);
+    QByteArray expected;
+    for (const QString &word : words)
+        expected += word.toUtf8() + "\tok\n";
+    QCOMPARE(checked.out, expected);
+}
+
+void TestDictTool::wordListsTheBuilderRefuses_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("err");
+    const QByteArray words = "cat\nthe\n";
+    QTest::newRow("UTF-16") << u"UTF-16"_s << words << 1 << QByteArray("UTF-16 cannot be used for a dictionary");
+    QTest::newRow("UTF-32") << u"UTF-32"_s << words << 1 << QByteArray("cannot be used for a dictionary");
+    QTest::newRow("EBCDIC") << u"IBM037"_s << words << 1 << QByteArray("cannot be used for a dictionary");
+    QTest::newRow("NUL in a word") << u"macintosh"_s << QByteArray("cat\nth\0e\n", 9) << 1
+                                   << QByteArray("line 2: the word");
+    QTest::newRow("empty list, a warning") << u"macintosh"_s << QByteArray("\n\na\n") << 0
+                                           << QByteArray("warning: no word");
+}
+
+void TestDictTool::wordListsTheBuilderRefuses()
+{
+    QFETCH(QString, encoding);
+    QFETCH(QByteArray, list);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, err);
+    if (!TextEncoding::forName(encoding))
+        QSKIP("this platform does not know the encoding");
+    writeFile(m_dir.filePath(u"refused.txt"_s), list);
+    const QString out = m_dir.filePath(u"refused-dict"_s);
+    QFile::remove(out);
+    const Result r = run({u"build"_s, u"--encoding"_s, encoding, u"{dir}/refused.txt"_s, out});
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(r.err.contains(err), r.err.constData());
+    QCOMPARE(QFileInfo::exists(out), exitCode == 0);
+}
+
+void TestDictTool::damagedDictionariesFail_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("check, a bad CRC")
+        << u"check"_s << QStringList{u"cat"_s, u"ab"_s} << QByteArray("letters_3_a_e_start: ");
+    QTest::newRow("suggest, lists beyond any dictionary")
+        << u"suggest"_s << QStringList{u"ab"_s} << QByteArray("larger than any dictionary");
+}
+
+// A damaged dictionary names the list and what is wrong, gives no answer from
+// it, and fails.
+void TestDictTool::damagedDictionariesFail()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, words);
+    QFETCH(QByteArray, err);
+    QString dict;
+    if (command == u"check") {
+        dict = m_dir.filePath(u"bad-crc.zip"_s);
+        makeZip(dict, {{u"letters_3_a_e_start"_s, "cat\n"}});
+        QByteArray bytes = readFile(dict);
+        const qsizetype at = bytes.indexOf("letters_3_a_e_start") + 19; // the stored data follows the name
+        bytes[at] = char(bytes[at] ^ 0x20);
+        writeFile(dict, bytes);
+    } else {
+        // Two lists a search reads, each within the limit of one list, too
+        // much together (long lines keep the test's memory down).
+        dict = m_dir.filePath(u"huge.zip"_s);
+        const QByteArray list = QByteArray(QByteArray(1023, 'a') + '\n').repeated(33 * 1024);
+        makeZip(dict, {{u"letters_2_a_e_start"_s, list}, {u"letters_2_a_e_end"_s, list}});
+    }
+    const Result r = run(QStringList{command, dict} + words);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(err), r.err.constData());
+    QVERIFY(!r.out.contains("cat\tok"));
+    QVERIFY(!r.out.contains("misspelled"));
+}

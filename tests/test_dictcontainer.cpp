@@ -20,6 +20,8 @@ private slots:
     void encodingsByInternetName_data();
     void encodingsByInternetName();
     void charactersAnEncodingCannotHold();
+    void textRoundTrips_data();
+    void textRoundTrips();
     void itemsInOrder();
     void wordsGoToTheirLists();
     void builderRejectsWhatItCannotWrite_data();
@@ -88,6 +90,37 @@ void TestDictContainer::charactersAnEncodingCannotHold()
     QCOMPARE(latin2->code(u'ł'), 0xB3);
     QVERIFY(!latin2->canHold(u'ð'));
     QCOMPARE(latin2->decode(*latin2->encode(u"Łódź"_s)), u"Łódź"_s);
+}
+
+void TestDictContainer::textRoundTrips_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("held");
+    const QString lone = u"a"_s + QChar(0xD800) + u"b"_s;
+    const QString bom = QChar(0xFEFF) + u"ab"_s;
+    QTest::newRow("UTF-8, a lone surrogate") << u"UTF-8"_s << lone << false;
+    QTest::newRow("UTF-8, a lone low surrogate") << u"UTF-8"_s << QString(QChar(0xDC00)) << false;
+    QTest::newRow("UTF-8, a pair") << u"UTF-8"_s << u"a😀b"_s << true;
+    QTest::newRow("UTF-8, U+FEFF first") << u"UTF-8"_s << bom << true;
+    QTest::newRow("Shift_JIS, a lone surrogate") << u"Shift_JIS"_s << lone << false;
+    QTest::newRow("GB18030, U+FEFF first") << u"GB18030"_s << bom << true;
+    QTest::newRow("GB18030, a word") << u"GB18030"_s << u"猫咪 café"_s << true;
+}
+
+// Every encoding gives back exactly the text it took, or refuses it.
+void TestDictContainer::textRoundTrips()
+{
+    QFETCH(QString, encoding);
+    QFETCH(QString, text);
+    QFETCH(bool, held);
+    const auto e = TextEncoding::forName(encoding);
+    if (!e)
+        QSKIP("the platform does not know this encoding");
+    const std::optional<QByteArray> bytes = e->encode(text);
+    QCOMPARE(bytes.has_value(), held);
+    if (bytes)
+        QCOMPARE(e->decode(*bytes), text);
 }
 
 void TestDictContainer::itemsInOrder()

@@ -1,4 +1,6 @@
 #include "spelling/dictfixture.h"
+#include "spelling/dictionarycontainer.h"
+#include "spelling/dictionarylists.h"
 #include "spelling/magicspeller.h"
 
 #include <QTemporaryDir>
@@ -85,6 +87,15 @@ void TestDictionaries::words()
     for (const QString &word : misspelled)
         QVERIFY2(s->wordSpelledWrong(word, false), qPrintable(word));
     QVERIFY(s.messages.isEmpty());
+
+    // Read whole, its lists stay well within what one dictionary may inflate to.
+    qint64 inflated = 0;
+    for (const QString &item : s->MagicSpellerDB()->itemNames()) {
+        QByteArray bytes;
+        QCOMPARE(s->MagicSpellerDB()->readItem(item, &bytes), DictionaryContainer::Read::Ok);
+        inflated += bytes.size();
+    }
+    QVERIFY2(inflated * 2 < DictionaryLists::maxTotalSize, qPrintable(QString::number(inflated)));
 }
 
 void TestDictionaries::commonMisspellingsFirst_data()

@@ -104,6 +104,7 @@ std::shared_ptr<const TextEncoding> TextEncoding::converter(const QByteArray &na
         return singleByte(QString::fromLatin1(name), *table);
     std::shared_ptr<TextEncoding> e(new TextEncoding(Kind::Converter, QString::fromLatin1(name)));
     e->m_converterName = name;
+    e->m_held = std::make_unique<std::atomic<qint8>[]>(0x10000);
     return e;
 }
 
@@ -169,8 +170,11 @@ QString TextEncoding::decode(QByteArrayView bytes) const
             out[i] = m_toUnicode[uchar(bytes[i])];
         return text;
     }
-    case Kind::Utf8:
-        return QString::fromUtf8(bytes);
+    case Kind::Utf8: {
+        // A leading U+FEFF is text like any other character, as in every other encoding.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return utf8.decode(bytes);
+    }
     case Kind::Converter:
         break;
     }
@@ -181,7 +185,14 @@ QString TextEncoding::decode(QByteArrayView bytes) const
 std::optional<QByteArray> TextEncoding::encode(QStringView text, qsizetype *badIndex) const
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!canHold(text[i])) {
+        bool held = canHold(text[i]);
+        // Only a whole surrogate pair is a character.
+        if (held && m_kind == Kind::Utf8 && text[i].isSurrogate()) {
+            held = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+            if (held)
+                ++i;
+        }
+        if (!held) {
             if (badIndex)
                 *badIndex = i;
             return std::nullopt;
@@ -221,6 +232,17 @@ bool TextEncoding::canHold(QChar c) const
     }
     if (c.isSurrogate())
         return true; // judged with its partner in encode()
+    std::atomic<qint8> &known = m_held[c.unicode()];
+    qint8 answer = known.load(std::memory_order_relaxed);
+    if (answer == 0) {
+        answer = converterCanHold(c) ? 1 : 2;
+        known.store(answer, std::memory_order_relaxed);
+    }
+    return answer == 1;
+}
+
+bool TextEncoding::converterCanHold(QChar c) const
+{
     QStringEncoder encoder(m_converterName.constData());
     const QByteArray bytes = encoder.encode(QStringView(&c, 1));
     return !encoder.hasError() && decode(bytes) == QStringView(&c, 1);

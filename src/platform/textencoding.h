@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,9 +42,15 @@ private:
                                                           const std::array<char16_t, 256> &table);
     static std::shared_ptr<const TextEncoding> converter(const QByteArray &name);
 
+    bool converterCanHold(QChar c) const;
+
     Kind m_kind;
     QString m_name;
     QByteArray m_converterName;
     std::array<char16_t, 256> m_toUnicode{};
     std::vector<qint16> m_fromUnicode; // by UTF-16 unit; -1 when not held
+    // A converter's answers, learnt one UTF-16 unit at a time, so that text is
+    // judged without making a converter per character: 0 unknown, 1 held,
+    // 2 not held. Encodings are shared, hence atomic.
+    mutable std::unique_ptr<std::atomic<qint8>[]> m_held;
 };

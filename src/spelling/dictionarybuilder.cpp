@@ -17,20 +17,43 @@ DictionaryBuilder::DictionaryBuilder(std::shared_ptr<const TextEncoding> encodin
     , m_markEncoding(markEncoding)
 {}
 
+bool DictionaryBuilder::canUse(const TextEncoding &encoding, QString *why)
+{
+    auto refuse = [&](const QString &reason) {
+        if (why)
+            *why = encoding.name() % u" cannot be used for a dictionary: "_s % reason;
+        return false;
+    };
+    const std::optional<QByteArray> lineEnd = encoding.encode(u"\n");
+    if (!lineEnd || *lineEnd != "\n")
+        return refuse(u"its line end is not the single byte 10 the word lists are read by"_s);
+    const std::optional<QByteArray> word = encoding.encode(u"ab");
+    if (!word || encoding.decode(QByteArray(*word + '\n' + *word + '\n')) != u"ab\nab\n")
+        return refuse(u"its words do not read back one after another"_s);
+    return true;
+}
+
 bool DictionaryBuilder::addWord(QStringView word, QString *error)
 {
     if (word.size() < 2)
         return true;
+    auto fail = [&](const QString &reason) {
+        if (error)
+            *error = u"the word \u201C"_s % word % u"\u201D "_s % reason;
+        return false;
+    };
+    for (const QChar c : word) {
+        if (c == u'\0' || c == u'\n' || c == u'\r')
+            return fail(u"holds a NUL or line-break character"_s);
+    }
     qsizetype bad = 0;
     const std::optional<QByteArray> bytes = m_encoding->encode(word, &bad);
     if (!bytes) {
-        if (error) {
-            *error = u"the word \u201C"_s % word % u"\u201D cannot be written in "_s %
-                     m_encoding->name() % u" (its character \u201C"_s % word.sliced(bad, 1) %
-                     u"\u201D)"_s;
-        }
-        return false;
+        return fail(u"cannot be written in "_s % m_encoding->name() % u" (its character \u201C"_s %
+                    word.mid(bad, word[bad].isHighSurrogate() ? 2 : 1) % u"\u201D)"_s);
     }
+    if (m_encoding->decode(QByteArray(*bytes + '\n')) != QString(word % u'\n'))
+        return fail(u"does not read back from "_s % m_encoding->name());
     const QString lower = lowerCased(word);
     for (const bool end : {false, true}) {
         const int code = m_encoding->code(end ? lower.back() : lower.front());
@@ -44,14 +67,20 @@ bool DictionaryBuilder::addWord(QStringView word, QString *error)
 
 bool DictionaryBuilder::addWordList(QIODevice &device, QString *error)
 {
+    QByteArray bytes = device.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    // Lines end in LF, CR LF or CR, as the word lists are read back.
     qsizetype lineNumber = 0;
-    while (!device.atEnd()) {
-        QByteArray line = device.readLine();
+    qsizetype start = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && bytes[i] != '\n' && bytes[i] != '\r')
+            continue;
         ++lineNumber;
-        if (lineNumber == 1 && line.startsWith("\xEF\xBB\xBF"))
-            line.remove(0, 3);
-        QStringDecoder utf8(QStringConverter::Utf8);
-        const QString text = utf8.decode(line);
+        // Stateless: a sequence cut off by the line's end is an error, not a wait for more.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString text = utf8.decode(QByteArrayView(bytes).sliced(start, i - start));
         if (utf8.hasError()) {
             if (error)
                 *error = u"line %1 is not UTF-8 text"_s.arg(lineNumber);
@@ -63,6 +92,9 @@ bool DictionaryBuilder::addWordList(QIODevice &device, QString *error)
                 *error = u"line %1: "_s.arg(lineNumber) % reason;
             return false;
         }
+        if (i + 1 < n && bytes[i] == '\r' && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
     }
     return true;
 }

@@ -17,9 +17,16 @@ public:
     // dictionary is read as Mac Roman.
     DictionaryBuilder(std::shared_ptr<const TextEncoding> encoding, bool markEncoding);
 
+    // Whether a dictionary's lists can be written in the encoding so that they
+    // read back word by word: its line end must be the one byte 10, and words
+    // must not change the bytes that follow them (as a byte order mark or a
+    // shift state would). False, with the reason, when not.
+    static bool canUse(const TextEncoding &encoding, QString *why = nullptr);
+
     // False, with the reason, when the encoding cannot hold the word.
     bool addWord(QStringView word, QString *error = nullptr);
-    // A UTF-8 word list, one word per line; blanks around a word are dropped.
+    // A UTF-8 word list, one word per line (LF, CR LF or CR); blanks around a
+    // word are dropped.
     bool addWordList(QIODevice &device, QString *error = nullptr);
 
     // Written whole or not at all.

@@ -23,9 +23,16 @@ const WordList &DictionaryLists::list(const QString &name)
         return found->second;
 
     QByteArray bytes;
-    if (m_container->readItem(name, &bytes) == DictionaryContainer::Read::Damaged &&
-        !m_damageReported) {
-        m_damageReported = true;
+    QString reason;
+    bool damaged = m_container->readItem(name, &bytes, &reason) == DictionaryContainer::Read::Damaged;
+    if (!damaged && m_inflated + bytes.size() > maxTotalSize) {
+        damaged = true;
+        reason = name % u": the dictionary's word lists together are larger than any dictionary"_s;
+        bytes.clear();
+    }
+    m_inflated += bytes.size();
+    if (damaged && m_damage.isEmpty()) {
+        m_damage = reason;
         if (m_report)
             m_report(u"The spelling dictionary is damaged; some words cannot be checked."_s);
     }

@@ -26,6 +26,15 @@ public:
     // The list at that place of WordListNames::all().
     const WordList &list(qsizetype index);
 
+    // The first damaged list met, with what is wrong ("item: reason"); empty
+    // while none was.
+    QString damage() const { return m_damage; }
+
+    // What all the lists of one dictionary may come to once inflated: the
+    // largest we ship (Spanish) is about 21 MB. Beyond it a dictionary counts
+    // as damaged, so that a small file cannot make a check take gigabytes.
+    static constexpr qint64 maxTotalSize = 64 * 1024 * 1024;
+
 private:
     std::unique_ptr<DictionaryContainer> m_container;
     std::shared_ptr<const TextEncoding> m_encoding;
@@ -37,5 +46,6 @@ private:
     // Node-based, so a list handed out stays where it is while others are added.
     std::unordered_map<QString, WordList, NameHash> m_lists;
     std::array<const WordList *, 84> m_byIndex{};
-    bool m_damageReported = false;
+    QString m_damage;
+    qint64 m_inflated = 0;
 };

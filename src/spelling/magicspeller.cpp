@@ -41,6 +41,11 @@ const DictionaryContainer *MagicSpeller::MagicSpellerDB() const
     return m_db ? &m_db->container() : nullptr;
 }
 
+QString MagicSpeller::dictionaryDamage() const
+{
+    return m_db ? m_db->damage() : QString();
+}
+
 QString MagicSpeller::MagicSpellerUserDictLoc() const
 {
     return m_userDict ? m_userDict->path() : QString();

@@ -32,6 +32,9 @@ public:
 
     // The open dictionary, or null.
     const DictionaryContainer *MagicSpellerDB() const;
+    // What is wrong with the open dictionary, as far as its lists have been
+    // read ("item: reason"); empty while nothing is.
+    QString dictionaryDamage() const;
     const TextEncoding &gDictEncoding() const { return *m_encoding; }
     // Empty until an initialisation of this run has set it.
     QString MagicSpellerUserDictLoc() const;

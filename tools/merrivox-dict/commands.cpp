@@ -181,6 +181,11 @@ int build(const QStringList &args)
             return failed;
         }
     }
+    QString unusable;
+    if (!DictionaryBuilder::canUse(*encoding, &unusable)) {
+        printError(unusable);
+        return failed;
+    }
 
     QFile in(wordList);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -193,6 +198,8 @@ int build(const QStringList &args)
         printError(wordList % u": "_s % reason);
         return failed;
     }
+    if (builder.wordCount() == 0)
+        printError(wordList % u": warning: no word of two or more letters; the dictionary will know no words"_s);
     if (!builder.write(out, &reason)) {
         printError(out % u": "_s % reason);
         return failed;
@@ -228,9 +235,22 @@ template<typename Answer> int answerEachWord(const QStringList &args, Answer ans
     if (!speller)
         return status;
     Output output;
-    forEachWord(parsed->positional.mid(1),
-                [&](const QString &word) { output.line(answer(*speller, word)); });
-    return output.finish() ? ok : failed;
+    QString damage;
+    forEachWord(parsed->positional.mid(1), [&](const QString &word) {
+        if (!damage.isEmpty())
+            return;
+        const QString line = answer(*speller, word);
+        // An answer from a damaged list would be wrong: none is given.
+        damage = speller->dictionaryDamage();
+        if (damage.isEmpty())
+            output.line(line);
+    });
+    const bool written = output.finish();
+    if (!damage.isEmpty()) {
+        printError(parsed->positional.front() % u": "_s % damage);
+        return failed;
+    }
+    return written ? ok : failed;
 }
 
 int check(const QStringList &args)
