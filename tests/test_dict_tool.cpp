@@ -61,6 +61,7 @@ void TestDictTool::initTestCase()
     writeFile(m_dir.filePath(u"icelandic.txt"_s), "\xC3\xBE\xC3\xB3r\nma\xC3\xB0ur\n");
     writeFile(m_dir.filePath(u"not-a-zip"_s), "cat\n");
     makeZip(m_dir.filePath(u"klingon.zip"_s), {{u"encoding=klingon"_s, {}}});
+    makeZip(m_dir.filePath(u"odd-names.zip"_s), {{u"two\nlines"_s, "ab\n"}});
     const Result built = run({u"build"_s, u"{dir}/words.txt"_s, u"{dir}/Dict/US"_s});
     QVERIFY2(built.exitCode == 1 && built.err.contains("Dict/US"), built.err.constData());
     QVERIFY(QDir(m_dir.path()).mkdir(u"Dict"_s));
@@ -72,6 +73,8 @@ void TestDictTool::initTestCase()
         QVERIFY2(r.exitCode == 0, r.err.constData());
         QCOMPARE(r.out, QByteArray());
     }
+    const QByteArray us = readFile(m_dir.filePath(u"Dict/US"_s));
+    writeFile(m_dir.filePath(u"cut-short"_s), us.first(us.size() / 2));
 }
 
 void TestDictTool::commands_data()
@@ -112,6 +115,15 @@ void TestDictTool::commands_data()
     QTest::newRow("not a ZIP") << QStringList{u"suggest"_s, u"{dir}/not-a-zip"_s, u"cat"_s}
                                << QByteArray() << 1 << QByteArray()
                                << QByteArray("not-a-zip: not a ZIP archive");
+    QTest::newRow("a dictionary cut short")
+        << QStringList{u"check"_s, u"{dir}/cut-short"_s, u"cat"_s} << QByteArray() << 1
+        << QByteArray() << QByteArray("cut-short: a dictionary cut short");
+    QTest::newRow("build into a folder")
+        << QStringList{u"build"_s, u"{dir}/words.txt"_s, u"{dir}/Dict"_s} << QByteArray() << 1
+        << QByteArray() << QByteArray("Dict: is a folder");
+    QTest::newRow("items: a name holding a line break")
+        << QStringList{u"items"_s, u"{dir}/odd-names.zip"_s} << QByteArray() << 0
+        << QByteArray("two\\nlines\n") << QByteArray();
     QTest::newRow("items of no ZIP")
         << QStringList{u"items"_s, u"{dir}/words.txt"_s} << QByteArray() << 1 << QByteArray()
         << QByteArray("not a ZIP archive");

@@ -231,7 +231,9 @@ void TestMagicSpellerStore::userDictionaryWhereTheUserCanWrite()
     // With nowhere to go, the check still runs and says why words cannot be added.
     Speller nowhere;
     nowhere->MagicSpeller_initialize(dict);
-    QCOMPARE(nowhere.messages, QStringList{u"The user dictionary could not be created."_s});
+    QCOMPARE(nowhere.messages, QStringList{u"The user dictionary "_s +
+                                           QDir::toNativeSeparators(dir.filePath(u"Dict/MagicSpeller user dict"_s)) +
+                                           u" is a folder, not a file."_s});
     QVERIFY(!nowhere->wordSpelledWrong(u"cat"_s, false));
     QVERIFY(!nowhere->appendToUserDictionary(u"Oslo"_s));
 }

@@ -5,6 +5,7 @@
 #include "spelling/wordlistnames.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QStringDecoder>
 #include <zip.h>
@@ -101,6 +102,11 @@ bool DictionaryBuilder::addWordList(QIODevice &device, QString *error)
 
 bool DictionaryBuilder::write(const QString &path, QString *error) const
 {
+    if (QFileInfo(path).isDir()) {
+        if (error)
+            *error = u"is a folder; give the name of the dictionary file to make"_s;
+        return false;
+    }
     int code = 0;
     zip *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!archive) {
@@ -139,8 +145,10 @@ bool DictionaryBuilder::write(const QString &path, QString *error) const
         ok = addItem(names[i], m_lists[size_t(i)]);
 
     if (!ok || zip_close(archive) != 0) {
-        if (error)
-            *error = QString::fromLocal8Bit(zip_strerror(archive));
+        if (error) {
+            *error = u"could not be written (is the disk full, or the folder not yours to write in?): "_s %
+                     QString::fromLocal8Bit(zip_strerror(archive));
+        }
         zip_discard(archive);
         return false;
     }

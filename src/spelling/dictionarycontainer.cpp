@@ -48,9 +48,21 @@ std::unique_ptr<DictionaryContainer> DictionaryContainer::open(const QString &pa
     int code = 0;
     zip *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!archive) {
-        if (code == ZIP_ER_NOZIP)
-            return fail(u"not a ZIP archive"_s);
-        return fail(zipErrorText(code));
+        switch (code) {
+        case ZIP_ER_NOZIP: {
+            // A ZIP file starts with an item; one without its index at the end was cut short.
+            QFile file(path);
+            const bool startsLikeZip = file.open(QIODevice::ReadOnly) && file.read(4) == "PK\x03\x04";
+            return fail(startsLikeZip ? u"a dictionary cut short: the end of its ZIP archive is missing"_s
+                                      : u"not a ZIP archive"_s);
+        }
+        case ZIP_ER_INCONS:
+            return fail(u"a damaged dictionary: its ZIP index does not agree with its contents"_s);
+        case ZIP_ER_EXISTS:
+            return fail(u"a damaged dictionary: two of its items have the same name"_s);
+        default:
+            return fail(zipErrorText(code));
+        }
     }
     return std::unique_ptr<DictionaryContainer>(new DictionaryContainer(archive, path));
 }

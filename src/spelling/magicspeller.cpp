@@ -118,22 +118,31 @@ void MagicSpeller::openUserDictionary(const QString &folder)
         auto userDict = std::make_unique<UserDictionary>(path);
         if (!userDict->ensureExists()) {
             // Left unset, so that the next check tries again.
-            report(u"The user dictionary could not be created."_s);
+            reportUnusable(path);
             return;
         }
         m_userDict = std::move(userDict);
     } else if (!m_userDict->ensureExists()) {
-        report(u"The user dictionary could not be created."_s);
+        reportUnusable(m_userDict->path());
         return;
     }
     if (!m_userDict->isReadable())
-        report(u"The user dictionary could not be read."_s);
+        report(u"The user dictionary could not be read: %1"_s.arg(QDir::toNativeSeparators(m_userDict->path())));
 }
 
 void MagicSpeller::noticeUserDictionaryChanges()
 {
     if (m_userDict)
         m_userDict->noticeChanges();
+}
+
+void MagicSpeller::reportUnusable(const QString &path) const
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (QFileInfo(path).isDir())
+        report(u"The user dictionary %1 is a folder, not a file."_s.arg(shown));
+    else
+        report(u"The user dictionary could not be created: %1"_s.arg(shown));
 }
 
 bool MagicSpeller::appendToUserDictionary(const QString &word)

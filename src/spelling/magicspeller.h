@@ -73,6 +73,7 @@ public:
 private:
     void openUserDictionary(const QString &folder);
     void report(const QString &message) const;
+    void reportUnusable(const QString &userDictionary) const;
 
     SpellingHost m_host;
     std::shared_ptr<const TextEncoding> m_encoding;

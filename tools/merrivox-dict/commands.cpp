@@ -218,8 +218,11 @@ int items(const QStringList &args)
         return failed;
     }
     Output output;
-    for (const QString &name : container->itemNames())
+    for (QString name : container->itemNames()) {
+        // One line per item, whatever its name holds.
+        name.replace(u'\\', u"\\\\"_s).replace(u'\n', u"\\n"_s).replace(u'\r', u"\\r"_s);
         output.line(name);
+    }
     return output.finish() ? ok : failed;
 }
 
