@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <memory>
 
 class DictionaryContainer;
@@ -65,12 +66,20 @@ public:
 
     // Shared with the spell-check dialog, which sets the maximum, reads the
     // suggestions and adds to the ignore list.
-    QStringList initialSuggestions; // "<score>\t<word>", in the order found
+    // What getSuggestionsSearchCriteria finds, "<score>\t<word>" in the order
+    // found; getSuggestions empties it and keeps only the best candidates to
+    // itself, so that a search over a large list stays quick.
+    QStringList initialSuggestions;
     QStringList MagicSpeller_wordSuggestions;
     qint64 MagicSpeller_maxSuggestions = 0;
     QStringList ignoreList;
 
 private:
+    // Calls found(line, capitalise) for every line of the list (or of the user
+    // dictionary) that shares the word's first or last characters, in the
+    // order the search meets them.
+    template<typename Found>
+    void scanCandidates(const QString &word, const QString &listName, Found found);
     void openUserDictionary(const QString &folder);
     void report(const QString &message) const;
     void reportUnusable(const QString &userDictionary) const;

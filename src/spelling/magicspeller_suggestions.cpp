@@ -5,6 +5,8 @@
 #include "spelling/wordlistnames.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -16,6 +18,125 @@ const QString userWords = u"userWords"_s;
 
 } // namespace
 
+namespace {
+
+// The candidate as shown: with the word's capital when the word has one.
+QString shownCandidate(QStringView line, bool capitalise, const TextEncoding &encoding)
+{
+    QString candidate = line.toString();
+    if (capitalise) {
+        const char32_t upper = QChar::toUpper(char32_t(candidate.front().unicode()));
+        if (upper <= 0xFFFF && encoding.canHold(QChar(char16_t(upper))))
+            candidate.front() = QChar(char16_t(upper));
+    }
+    return candidate;
+}
+
+// The edit distance when it is at most limit; otherwise some value above it.
+// Stops as soon as every way through the table costs more than limit.
+qint64 editDistanceWithin(QStringView a, QStringView b, qint64 limit, std::vector<qint64> &row)
+{
+    if (std::abs(a.size() - b.size()) > limit)
+        return limit + 1;
+    if (a.isEmpty())
+        return b.size();
+    if (b.isEmpty())
+        return a.size();
+    row.resize(size_t(b.size()) + 1);
+    std::iota(row.begin(), row.end(), qint64(0));
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        qint64 diagonal = row[0];
+        row[0] = i;
+        qint64 best = row[0];
+        const QChar ca = a[i - 1];
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const qint64 above = row[size_t(j)];
+            const qint64 substitution = diagonal + (ca == b[j - 1] ? 0 : 1);
+            row[size_t(j)] = std::min({above + 1, row[size_t(j) - 1] + 1, substitution});
+            best = std::min(best, row[size_t(j)]);
+            diagonal = above;
+        }
+        if (best > limit)
+            return limit + 1;
+    }
+    return row[size_t(b.size())];
+}
+
+// The best candidates by score; of equal scores the one found first.
+class BestCandidates
+{
+public:
+    explicit BestCandidates(size_t capacity)
+        : m_capacity(capacity)
+    {}
+
+    // A candidate scoring more than this cannot get in.
+    qint64 limit() const
+    {
+        return m_kept.size() < m_capacity ? std::numeric_limits<qint64>::max() - 1
+                                          : m_kept.back().score - 1;
+    }
+
+    void offer(qint64 score, QString word)
+    {
+        if (score > limit())
+            return;
+        // After every kept one of the same score: it was found later.
+        const auto at = std::upper_bound(m_kept.begin(), m_kept.end(), score,
+                                         [](qint64 s, const Kept &k) { return s < k.score; });
+        m_kept.insert(at, {score, std::move(word)});
+        if (m_kept.size() > m_capacity)
+            m_kept.pop_back();
+    }
+
+    QStringList words() const
+    {
+        QStringList out;
+        for (const Kept &k : m_kept)
+            out.append(k.word);
+        return out;
+    }
+
+private:
+    struct Kept
+    {
+        qint64 score;
+        QString word;
+    };
+    size_t m_capacity;
+    std::vector<Kept> m_kept;
+};
+
+} // namespace
+
+template<typename Found>
+void MagicSpeller::scanCandidates(const QString &word, const QString &listName, Found found)
+{
+    const QString lower = lowerCased(word);
+    const qsizetype n = word.size();
+    const qsizetype k = std::max<qsizetype>(1, (n + 1) / 3); // n / 3, rounded
+    const QStringView prefix = QStringView(lower).first(k);
+    const QStringView suffix = QStringView(lower).last(k);
+    const bool capital = MagicSpeller_isUppercase(word.first(1));
+
+    auto scan = [&](const WordList &list, bool fromStart) {
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const QStringView l = list.loweredLine(i);
+            if (fromStart ? l.startsWith(prefix) : l.endsWith(suffix))
+                found(list.line(i), capital);
+        }
+    };
+    if (listName == userWords) {
+        if (!m_userDict)
+            return;
+        scan(m_userDict->words(*m_encoding), true);
+        scan(m_userDict->words(*m_encoding), false);
+        return;
+    }
+    scan(m_db->list(WordListNames::startList(listName, lower, *m_encoding)), true);
+    scan(m_db->list(WordListNames::endList(listName, lower, *m_encoding)), false);
+}
+
 void MagicSpeller::getSuggestions(const QString &original)
 {
     if (original.isEmpty() || !m_db)
@@ -25,45 +146,32 @@ void MagicSpeller::getSuggestions(const QString &original)
     if (MagicSpeller_maxSuggestions < 1)
         MagicSpeller_maxSuggestions = 5;
 
+    // The best 2 × maximum candidates by score, equal scores in the order
+    // found. Only a candidate that can still get in is scored in full, so a
+    // search over a large list stays quick.
     const QString word = m_encoding->fold(original);
     const qsizetype n = word.size();
-    getSuggestionsSearchCriteria(word, userWords);
-    getSuggestionsSearchCriteria(word, WordListNames::lengthClass(n));
+    BestCandidates best(size_t(2 * MagicSpeller_maxSuggestions));
+    std::vector<qint64> row;
+    QString capitalised;
+    auto score = [&](QStringView line, bool capitalise) {
+        QStringView candidate = line;
+        if (capitalise) {
+            capitalised = shownCandidate(line, true, *m_encoding);
+            candidate = capitalised;
+        }
+        const qint64 limit = best.limit();
+        const qint64 distance = editDistanceWithin(word, candidate, limit, row);
+        if (distance <= limit)
+            best.offer(distance, candidate.toString());
+    };
+    scanCandidates(word, userWords, score);
+    scanCandidates(word, WordListNames::lengthClass(n), score);
     if (n >= 3)
-        getSuggestionsSearchCriteria(word,
-                                     WordListNames::lengthClass(std::min<qsizetype>(n - 1, 14)));
+        scanCandidates(word, WordListNames::lengthClass(std::min<qsizetype>(n - 1, 14)), score);
     if (n < 15)
-        getSuggestionsSearchCriteria(word, WordListNames::lengthClass(n + 1));
-    if (initialSuggestions.isEmpty())
-        return;
-
-    // The best 2 × maximum by score; equal scores keep the order they were
-    // found in.
-    std::vector<qint64> scores;
-    scores.reserve(size_t(initialSuggestions.size()));
-    for (const QString &candidate : std::as_const(initialSuggestions))
-        scores.push_back(candidate.section(u'\t', 0, 0).toLongLong());
-    std::vector<qsizetype> order(scores.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        return scores[size_t(a)] < scores[size_t(b)];
-    });
-    const qint64 maximum = MagicSpeller_maxSuggestions;
-    const size_t kept = maximum >= qint64(order.size())
-                            ? order.size()
-                            : std::min(order.size(), size_t(2 * maximum));
-    std::vector<bool> taken(scores.size(), false);
-    for (size_t i = 0; i < kept; ++i) {
-        const QString &candidate = initialSuggestions[order[i]];
-        MagicSpeller_wordSuggestions.append(candidate.sliced(candidate.indexOf(u'\t') + 1));
-        taken[size_t(order[i])] = true;
-    }
-    QStringList remaining;
-    for (qsizetype i = 0; i < initialSuggestions.size(); ++i) {
-        if (!taken[size_t(i)])
-            remaining.append(initialSuggestions[i]);
-    }
-    initialSuggestions = std::move(remaining);
+        scanCandidates(word, WordListNames::lengthClass(n + 1), score);
+    MagicSpeller_wordSuggestions = best.words();
 
     // The same text twice is shown once, where it first stands.
     for (qsizetype i = MagicSpeller_wordSuggestions.size() - 1; i >= 1; --i) {
@@ -83,40 +191,11 @@ void MagicSpeller::getSuggestionsSearchCriteria(const QString &original, const Q
     if (original.isEmpty() || !m_db)
         return;
     const QString word = m_encoding->fold(original);
-    const QString lower = lowerCased(word);
-    const qsizetype n = word.size();
-    const qsizetype k = std::max<qsizetype>(1, (n + 1) / 3); // n / 3, rounded
-    const QStringView prefix = QStringView(lower).first(k);
-    const QStringView suffix = QStringView(lower).last(k);
-    const bool capital = MagicSpeller_isUppercase(word.first(1));
-
-    auto collect = [&](QStringView line) {
-        QString candidate = line.toString();
-        if (capital) {
-            const char32_t upper = QChar::toUpper(char32_t(candidate.front().unicode()));
-            if (upper <= 0xFFFF && m_encoding->canHold(QChar(char16_t(upper))))
-                candidate.front() = QChar(char16_t(upper));
-        }
+    scanCandidates(word, listName, [&](QStringView line, bool capitalise) {
+        const QString candidate = shownCandidate(line, capitalise, *m_encoding);
         initialSuggestions.append(QString::number(EditDistance(word, candidate)) % u'\t' %
                                   candidate);
-    };
-    auto scan = [&](const WordList &list, bool fromStart) {
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            const QStringView l = list.loweredLine(i);
-            if (fromStart ? l.startsWith(prefix) : l.endsWith(suffix))
-                collect(list.line(i));
-        }
-    };
-
-    if (listName == userWords) {
-        if (!m_userDict)
-            return;
-        scan(m_userDict->words(*m_encoding), true);
-        scan(m_userDict->words(*m_encoding), false);
-        return;
-    }
-    scan(m_db->list(WordListNames::startList(listName, lower, *m_encoding)), true);
-    scan(m_db->list(WordListNames::endList(listName, lower, *m_encoding)), false);
+    });
 }
 
 qint64 MagicSpeller::EditDistance(QStringView a, QStringView b)
