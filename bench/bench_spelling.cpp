@@ -352,6 +352,44 @@ std::map<QString, std::pair<bool, QStringList>> hunspellSuggestions(const QStrin
     return result;
 }
 
+// A dictionary built to make the suggestion search slow while staying within
+// what one dictionary may inflate to: millions of 9- to 11-letter words that
+// all begin and end like «aaaaaaaaaa», so every one of them is a candidate.
+void worstCaseSearch()
+{
+    std::printf("\n== A suggestion search on a dictionary built to be slow ==\n");
+    QRandomGenerator random(7);
+    DictionaryBuilder builder(TextEncoding::macRoman(), false);
+    qint64 inflated = 0;
+    QString word;
+    while (inflated < 60LL * 1024 * 1024) {
+        const int n = 9 + int(random.bounded(3));
+        word = u"aaa"_s;
+        for (int i = 0; i < n - 6; ++i)
+            word += QChar(u'a' + random.bounded(26));
+        word += u"aaa"_s;
+        builder.addWord(word);
+        inflated += 2 * (n + 1); // in its start list and its end list
+    }
+    const QString dict = scratch().filePath(u"slow dict"_s);
+    builder.write(dict);
+    MagicSpeller speller(SpellingHost{{}, {}, {}, {}});
+    speller.setUserDictLoc(oldUserDictionary());
+    speller.MagicSpeller_initialize(dict);
+    speller.MagicSpeller_maxSuggestions = 7;
+    QElapsedTimer timer;
+    timer.start();
+    speller.getSuggestions(u"aaaaaaaaaa"_s);
+    const double first = double(timer.nsecsElapsed()) / 1e9;
+    timer.restart();
+    speller.getSuggestions(u"aaaaaaaaaa"_s);
+    const double again = double(timer.nsecsElapsed()) / 1e9;
+    std::printf("%lld words, %.0f MB inflated: the first search %.3f s (lists inflated in it), "
+                "again %.3f s%s\n",
+                static_cast<long long>(builder.wordCount()), double(inflated) / (1024 * 1024), first,
+                again, speller.dictionaryDamage().isEmpty() ? "" : " (damaged!)");
+}
+
 void suggestionQuality(bool withHunspell)
 {
     std::printf("\n== Suggestion quality on lists of real misspellings ==\n");
@@ -437,6 +475,7 @@ int main(int argc, char **argv)
         compareWithHunspell("correct English text", englishText());
         compareWithHunspell("random vocabulary from the whole US word list",
                             randomVocabularyText());
+        worstCaseSearch();
         suggestionQuality(hunspellQuality);
     }
     return 0;
