@@ -3,6 +3,7 @@
 #include "documents/document.h"
 #include "documents/preferences.h"
 #include "platform/dialogs.h"
+#include "platform/programfolder.h"
 #include "platform/textarea.h"
 #include "presentation/appearance.h"
 #include "presentation/clipboard.h"
@@ -23,6 +24,10 @@ WindowMain::WindowMain(Services services)
     : ElasticWindow(services.dialogs)
     , m_services(std::move(services))
 {
+    if (m_services.programFolder.isEmpty())
+        m_services.programFolder = programFolder();
+    if (m_services.userDataFolder.isEmpty())
+        m_services.userDataFolder = userDataFolder();
     setWindowTitle(QStringLiteral("Merrivox"));
     QPalette p = content()->palette();
     p.setColor(QPalette::Window, QColor(255, 248, 245));
@@ -54,7 +59,7 @@ WindowMain::WindowMain(Services services)
         m_services.programFolder, m_services.userDataFolder});
     m_appearance = std::make_unique<Appearance>(Appearance::Window{
         *this, *content(), *EditFieldMemo, *SliderFontSize, *StaticTextFontSize, *CheckBoxBold, Bold,
-        FColor, StartingUp, [this] { return menuItem(u"MenuBold"); }, [this] { SavePrefs(); },
+        FColor, StartingUp, [this] { return m_menuBold; }, [this] { SavePrefs(); },
         m_services.dialogs});
     m_clipboard = std::make_unique<Clipboard>(
         Clipboard::Window{*EditFieldMemo, [this] { m_document->TextChange = true; }});

@@ -230,4 +230,6 @@ private:
     std::unique_ptr<Clipboard> m_clipboard;
     std::unique_ptr<Printing> m_printing;
     QList<QKeySequence> m_menuKeys;
+    QAction *m_menuUndo = nullptr;
+    QAction *m_menuBold = nullptr;
 };

@@ -4,7 +4,6 @@
 #include "mainwindow/windowmain.h"
 
 #include "documents/document.h"
-#include "platform/programfolder.h"
 #include "platform/textarea.h"
 #include "presentation/appearance.h"
 #include "presentation/clipboard.h"
@@ -26,6 +25,9 @@ void WindowMain::createMenuBar()
 {
     Menu = MenuBar::create(this);
     setMenuBar(Menu);
+    // Looked up once: the enabling pass runs at every key.
+    m_menuUndo = menuItem(u"MenuUndo");
+    m_menuBold = menuItem(u"MenuBold");
 
     spellingLanguageItems.clear();
     for (const SpellingLanguage &language : SpellingLanguages::all())
@@ -99,11 +101,9 @@ void WindowMain::AddMenuHandlers()
 void WindowMain::Event_EnableMenuItems()
 {
     m_document->refreshUndoControls();
-    if (QAction *undo = menuItem(u"MenuUndo")) {
-        const bool can = PushButtonUndo->isEnabled();
-        undo->setText(can ? u"Undo"_s : u"Can't Undo"_s);
-        undo->setEnabled(can);
-    }
+    const bool can = PushButtonUndo->isEnabled();
+    m_menuUndo->setText(can ? u"Undo"_s : u"Can't Undo"_s);
+    m_menuUndo->setEnabled(can);
 }
 
 void WindowMain::PrintMemo()
@@ -118,8 +118,7 @@ void WindowMain::MenuPrint_Action()
 
 void WindowMain::MenuHelp_Action()
 {
-    Help::openManual(m_services.dialogs, this,
-                     m_services.programFolder.isEmpty() ? programFolder() : m_services.programFolder);
+    Help::openManual(m_services.dialogs, this, m_services.programFolder);
 }
 
 void WindowMain::MenuAbout_Action()

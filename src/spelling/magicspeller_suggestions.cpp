@@ -200,22 +200,6 @@ void MagicSpeller::getSuggestionsSearchCriteria(const QString &original, const Q
 
 qint64 MagicSpeller::EditDistance(QStringView a, QStringView b)
 {
-    if (a.isEmpty())
-        return b.size();
-    if (b.isEmpty())
-        return a.size();
-    std::vector<qint64> row(size_t(b.size()) + 1);
-    std::iota(row.begin(), row.end(), qint64(0));
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        qint64 diagonal = row[0];
-        row[0] = i;
-        const QChar ca = a[i - 1];
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            const qint64 above = row[size_t(j)];
-            const qint64 substitution = diagonal + (ca == b[j - 1] ? 0 : 1);
-            row[size_t(j)] = std::min({above + 1, row[size_t(j) - 1] + 1, substitution});
-            diagonal = above;
-        }
-    }
-    return row[size_t(b.size())];
+    std::vector<qint64> row;
+    return editDistanceWithin(a, b, std::numeric_limits<qint64>::max() - 1, row);
 }

@@ -2,7 +2,6 @@
 
 #include "platform/dialogs.h"
 #include "spelling/magicspeller.h"
-#include "platform/programfolder.h"
 #include "spelling/spellinglanguages.h"
 
 #include <QDir>
@@ -14,7 +13,6 @@ using namespace Qt::StringLiterals;
 
 SpellChecking::SpellChecking(Window window)
     : m_window(std::move(window))
-    , m_programFolder(m_window.programFolder.isEmpty() ? programFolder() : m_window.programFolder)
 {
     Dialogs &dialogs = m_window.dialogs;
     QWidget *parent = &m_window.window;
@@ -24,19 +22,13 @@ SpellChecking::SpellChecking(Window window)
         const QScreen *screen = QGuiApplication::primaryScreen();
         return screen ? screen->size() : QSize();
     };
-    host.programFolder = m_programFolder;
-    host.userDataFolder =
-        m_window.userDataFolder.isEmpty() ? userDataFolder() : m_window.userDataFolder;
+    host.programFolder = m_window.programFolder;
+    host.userDataFolder = m_window.userDataFolder;
     m_speller = std::make_unique<MagicSpeller>(std::move(host));
     m_walk = std::make_unique<SpellCheckWalk>(*m_speller);
 }
 
 SpellChecking::~SpellChecking() = default;
-
-void SpellChecking::SpellCheck()
-{
-    LoadSpellingDict();
-}
 
 void SpellChecking::LoadSpellingDict()
 {
@@ -47,8 +39,8 @@ void SpellChecking::LoadSpellingDict()
         language = SpellingLanguages::forCode(u"US");
     }
 
-    const QDir dict(QDir(m_programFolder).filePath(u"Dict"_s));
-    if (m_programFolder.isEmpty() || !dict.exists()) {
+    const QDir dict(QDir(m_window.programFolder).filePath(u"Dict"_s));
+    if (m_window.programFolder.isEmpty() || !dict.exists()) {
         m_window.dialogs.messageBox(&m_window.window,
                                     u"There Is A Problem Loading The Spelling Dict"_s);
         return;

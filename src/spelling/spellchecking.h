@@ -30,9 +30,9 @@ public:
         std::function<void()> MarkSpellingLanguage;
         std::function<void()> SavePrefs;
         MagicSpellerInterfaceWnd::Hearing hearing;
-        // Holds "Dict"; empty for the program's own folder.
+        // Holds "Dict".
         QString programFolder;
-        // For the user dictionary when "Dict" is read-only; empty for the user's own.
+        // For the user dictionary when "Dict" is read-only.
         QString userDataFolder;
     };
 
@@ -41,7 +41,6 @@ public:
     SpellChecking(const SpellChecking &) = delete;
     SpellChecking &operator=(const SpellChecking &) = delete;
 
-    void SpellCheck();
     // Opens the dictionary of Language and runs the check.
     void LoadSpellingDict();
     // Shows the dialog until it closes.
@@ -55,7 +54,6 @@ public:
 
 private:
     Window m_window;
-    QString m_programFolder;
     std::unique_ptr<MagicSpeller> m_speller;
     std::unique_ptr<SpellCheckWalk> m_walk;
 };
