@@ -1,14 +1,16 @@
 #include "platform/espeakspeechengine.h"
+#include "speechdata.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-// espeak-ng starts once per process, so an engine without its data has a
-// program of its own.
+// espeak-ng starts once per process, so an engine without its data, or with
+// damaged data, has a program of its own.
 class TestSpeechEngineNoData final : public QObject
 {
     Q_OBJECT
@@ -19,7 +21,12 @@ private slots:
     void noSpeechWithoutData();
 
 private:
+    // A copy of espeak-ng's data, made of links but for the file named, which
+    // is cut to the given fraction of its length.
+    QString damagedCopy(const QString &file, int fraction);
+
     QTemporaryDir m_dir;
+    QString m_system;
 };
 
 void TestSpeechEngineNoData::initTestCase()
@@ -31,6 +38,22 @@ void TestSpeechEngineNoData::initTestCase()
     QVERIFY(phontab.open(QIODevice::WriteOnly));
     QFile file(m_dir.filePath(u"file"_s));
     QVERIFY(file.open(QIODevice::WriteOnly));
+    m_system = SpeechData::systemFolder();
+    QVERIFY2(!m_system.isEmpty(), "espeak-ng is not installed");
+}
+
+QString TestSpeechEngineNoData::damagedCopy(const QString &file, int fraction)
+{
+    const QString folder =
+        m_dir.filePath(u"damaged-%1-%2/espeak-ng-data"_s.arg(file).arg(fraction));
+    const QDir system(m_system);
+    QFile original(system.filePath(file));
+    QFile cut(QDir(folder).filePath(file));
+    if (!QDir().mkpath(folder) || !SpeechData::linkEntries(system, QDir(folder), {file}) ||
+        !original.open(QIODevice::ReadOnly) || !cut.open(QIODevice::WriteOnly) ||
+        cut.write(original.read(original.size() / fraction)) < 0)
+        return {};
+    return QFileInfo(folder).path();
 }
 
 void TestSpeechEngineNoData::noSpeechWithoutData_data()
@@ -40,11 +63,16 @@ void TestSpeechEngineNoData::noSpeechWithoutData_data()
     QTest::newRow("empty folder") << m_dir.filePath(u"empty"_s);
     QTest::newRow("a file") << m_dir.filePath(u"file"_s);
     QTest::newRow("incomplete data") << m_dir.filePath(u"incomplete"_s);
+    // Each of these crashed espeak-ng at the first word it spoke.
+    QTest::newRow("sound data cut short") << damagedCopy(u"phondata"_s, 4);
+    QTest::newRow("phoneme index cut short") << damagedCopy(u"phonindex"_s, 10);
+    QTest::newRow("intonations emptied") << damagedCopy(u"intonations"_s, 1000000000);
 }
 
 void TestSpeechEngineNoData::noSpeechWithoutData()
 {
     QFETCH(QString, dataPath);
+    QVERIFY(!dataPath.isEmpty());
     EspeakSpeechEngine::Options options;
     options.dataPath = dataPath;
     options.output = AudioOutputKind::Silent;

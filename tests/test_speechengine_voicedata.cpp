@@ -1,9 +1,8 @@
 #include "platform/espeakspeechengine.h"
+#include "speechdata.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,17 +14,6 @@ bool writeFile(const QString &path, const QByteArray &contents)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
-}
-
-// Links every entry of from into to, except those named in except.
-bool linkEntries(const QDir &from, const QDir &to, const QStringList &except = {})
-{
-    for (const QString &name :
-         from.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (!except.contains(name) && !QFile::link(from.filePath(name), to.filePath(name)))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -47,25 +35,22 @@ private:
 
 void TestSpeechEngineVoiceData::initTestCase()
 {
-    QProcess espeak;
-    espeak.start(u"espeak-ng"_s, {u"--version"_s});
-    QVERIFY2(espeak.waitForFinished(), "espeak-ng is not installed");
-    const auto match = QRegularExpression(u"Data at: (.+)$"_s)
-                           .match(QString::fromLocal8Bit(espeak.readAllStandardOutput()).trimmed());
-    QVERIFY(match.hasMatch());
-    const QDir system(match.captured(1));
+    const QString systemFolder = SpeechData::systemFolder();
+    QVERIFY2(!systemFolder.isEmpty(), "espeak-ng is not installed");
+    const QDir system(systemFolder);
     QVERIFY(system.exists(u"phontab"_s));
 
     QDir data(m_dir.path());
     QVERIFY(data.mkpath(u"espeak-ng-data/lang/zzz"_s));
     QVERIFY(data.mkpath(u"espeak-ng-data/voices/mb"_s));
     QVERIFY(data.cd(u"espeak-ng-data"_s));
-    QVERIFY(linkEntries(system, data, {u"lang"_s, u"voices"_s}));
-    QVERIFY(linkEntries(QDir(system.filePath(u"lang"_s)), QDir(data.filePath(u"lang"_s))));
-    QVERIFY(linkEntries(QDir(system.filePath(u"voices"_s)), QDir(data.filePath(u"voices"_s)),
-                        {u"mb"_s}));
+    QVERIFY(SpeechData::linkEntries(system, data, {u"lang"_s, u"voices"_s}));
     QVERIFY(
-        linkEntries(QDir(system.filePath(u"voices/mb"_s)), QDir(data.filePath(u"voices/mb"_s))));
+        SpeechData::linkEntries(QDir(system.filePath(u"lang"_s)), QDir(data.filePath(u"lang"_s))));
+    QVERIFY(SpeechData::linkEntries(QDir(system.filePath(u"voices"_s)),
+                                    QDir(data.filePath(u"voices"_s)), {u"mb"_s}));
+    QVERIFY(SpeechData::linkEntries(QDir(system.filePath(u"voices/mb"_s)),
+                                    QDir(data.filePath(u"voices/mb"_s))));
 
     QVERIFY(writeFile(data.filePath(u"lang/zzz/good"_s), "name Good_test voice\nlanguage en-zz\n"));
     QVERIFY(

@@ -30,8 +30,8 @@ struct SpeechClient
     std::atomic<bool> done{true};
 
     std::mutex mutex;
-    quint64 submitted = 0; // pieces handed to the worker
-    quint64 completed = 0; // pieces synthesised
+    quint64 submitted = 0;        // pieces handed to the worker
+    quint64 completed = 0;        // pieces synthesised
     std::function<void()> onDone; // called when done turns true
 
     // The sentence a word-by-word read is in; worker thread only.
@@ -88,6 +88,8 @@ private:
     };
 
     EspeakWorker() = default;
+    static bool dataSpeaks(const QString &dataPath);
+    bool tryEveryVoice(const QString &dataPath);
     bool start(const QString &dataPath);
     void run(const QString &dataPath, std::promise<bool> &started);
     bool initialise(const QString &dataPath);
