@@ -23,6 +23,7 @@ private slots:
     void wordListsTheBuilderRefuses();
     void damagedDictionariesFail_data();
     void damagedDictionariesFail();
+    void buildOntoAFullDisk();
 
 private:
     struct Result
@@ -62,6 +63,11 @@ void TestDictTool::initTestCase()
     writeFile(m_dir.filePath(u"not-a-zip"_s), "cat\n");
     makeZip(m_dir.filePath(u"klingon.zip"_s), {{u"encoding=klingon"_s, {}}});
     makeZip(m_dir.filePath(u"odd-names.zip"_s), {{u"two\nlines"_s, "ab\n"}});
+    // libzip will not write two items of one name: the second is renamed after.
+    const QString twice =
+        makeZip(m_dir.filePath(u"twice.zip"_s),
+                {{u"letters_3_a_e_start"_s, "cat\n"}, {u"letters_3_a_e_starX"_s, "ant\n"}});
+    writeFile(twice, readFile(twice).replace("letters_3_a_e_starX", "letters_3_a_e_start"));
     const Result built = run({u"build"_s, u"{dir}/words.txt"_s, u"{dir}/Dict/US"_s});
     QVERIFY2(built.exitCode == 1 && built.err.contains("Dict/US"), built.err.constData());
     QVERIFY(QDir(m_dir.path()).mkdir(u"Dict"_s));
@@ -118,6 +124,13 @@ void TestDictTool::commands_data()
     QTest::newRow("a dictionary cut short")
         << QStringList{u"check"_s, u"{dir}/cut-short"_s, u"cat"_s} << QByteArray() << 1
         << QByteArray() << QByteArray("cut-short: a dictionary cut short");
+    QTest::newRow("two items of one name")
+        << QStringList{u"check"_s, u"{dir}/twice.zip"_s, u"cat"_s} << QByteArray() << 1
+        << QByteArray()
+        << QByteArray("twice.zip: a damaged dictionary: two of its items have the same name");
+    QTest::newRow("build into a missing folder")
+        << QStringList{u"build"_s, u"{dir}/words.txt"_s, u"{dir}/none/out"_s} << QByteArray() << 1
+        << QByteArray() << QByteArray("none/out: could not be written: its folder does not exist");
     QTest::newRow("build into a folder")
         << QStringList{u"build"_s, u"{dir}/words.txt"_s, u"{dir}/Dict"_s} << QByteArray() << 1
         << QByteArray() << QByteArray("Dict: is a folder");
@@ -187,8 +200,34 @@ void TestDictTool::userDictionaryOption()
     QVERIFY(QFileInfo(dir.filePath(u"Dict/MagicSpeller user dict"_s)).isFile());
 }
 
-QTEST_GUILESS_MAIN(TestDictTool)
-#include "test_dict_tool.moc"
+// A disk of 64 KB, in a mount namespace of the test's own: the builder says the
+// disk is full, fails, and leaves nothing behind.
+void TestDictTool::buildOntoAFullDisk()
+{
+    QByteArray words;
+    for (int i = 0; i < 40000; ++i)
+        words += QByteArray::number(i * 7919, 26).replace('0', 'z') + "ing\n";
+    writeFile(m_dir.filePath(u"many.txt"_s), words);
+    const QString disk = m_dir.filePath(u"small-disk"_s);
+    QVERIFY(QDir().mkpath(disk));
+
+    QProcess process;
+    process.start(u"unshare"_s,
+                  {u"--user"_s, u"--map-root-user"_s, u"--mount"_s, u"sh"_s, u"-c"_s,
+                   u"mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 99; "
+                   "\"$2\" build \"$3\" \"$1/out\"; code=$?; ls -A \"$1\"; exit $code"_s,
+                   u"sh"_s, disk, QStringLiteral(MERRIVOX_DICT_TOOL),
+                   m_dir.filePath(u"many.txt"_s)});
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray err = process.readAllStandardError();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() == 99 ||
+        err.startsWith("unshare"))
+        QSKIP("this machine gives no mount namespace to make a small disk in");
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains("small-disk/out: could not be written: the disk is full"),
+             err.constData());
+    QCOMPARE(process.readAllStandardOutput(), QByteArray()); // no file, no temporary left
+}
 
 void TestDictTool::everyWordOfTheListChecksCorrect_data()
 {
@@ -200,9 +239,12 @@ void TestDictTool::everyWordOfTheListChecksCorrect_data()
     QTest::newRow("Mac Roman, CR LF") << u"macintosh"_s << QByteArray(latin).replace("\n", "\r\n");
     QTest::newRow("Latin-1") << u"ISO-8859-1"_s << latin;
     QTest::newRow("Windows-1252") << u"windows-1252"_s << latin;
-    QTest::newRow("UTF-8") << u"UTF-8"_s << QByteArray(latin + "\xF0\x9F\x90\xB1" "cat\n");
+    QTest::newRow("UTF-8") << u"UTF-8"_s
+                           << QByteArray(latin + "\xF0\x9F\x90\xB1"
+                                                 "cat\n");
     QTest::newRow("Shift_JIS") << u"Shift_JIS"_s << QByteArray("\xE7\x8C\xAB\xE3\x81\xA0\ncat\n");
-    QTest::newRow("GB18030") << u"GB18030"_s << QByteArray("\xE7\x8C\xAB\xE5\x92\xAA\ncaf\xC3\xA9\n");
+    QTest::newRow("GB18030") << u"GB18030"_s
+                             << QByteArray("\xE7\x8C\xAB\xE5\x92\xAA\ncaf\xC3\xA9\n");
 }
 
 // Whatever encoding the builder accepts, the dictionary it writes knows
@@ -232,13 +274,20 @@ void TestDictTool::wordListsTheBuilderRefuses_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("err");
     const QByteArray words = "cat\nthe\n";
-    QTest::newRow("UTF-16") << u"UTF-16"_s << words << 1 << QByteArray("UTF-16 cannot be used for a dictionary");
-    QTest::newRow("UTF-32") << u"UTF-32"_s << words << 1 << QByteArray("cannot be used for a dictionary");
-    QTest::newRow("EBCDIC") << u"IBM037"_s << words << 1 << QByteArray("cannot be used for a dictionary");
-    QTest::newRow("NUL in a word") << u"macintosh"_s << QByteArray("cat\nth\0e\n", 9) << 1
-                                   << QByteArray("line 2: the word");
-    QTest::newRow("empty list, a warning") << u"macintosh"_s << QByteArray("\n\na\n") << 0
-                                           << QByteArray("warning: no word");
+    QTest::newRow("UTF-16") << u"UTF-16"_s << words << 1
+                            << QByteArray("UTF-16 cannot be used for a dictionary");
+    QTest::newRow("UTF-32") << u"UTF-32"_s << words << 1
+                            << QByteArray("cannot be used for a dictionary");
+    QTest::newRow("EBCDIC") << u"IBM037"_s << words << 1
+                            << QByteArray("cannot be used for a dictionary");
+    // The platform's own name for ISO-2022-JP: a marker holding "=" would read back as another
+    // name.
+    QTest::newRow("a name holding =") << u"ISO_2022,locale=ja,version=0"_s << words << 1
+                                      << QByteArray("cannot be used for a dictionary");
+    QTest::newRow("NUL in a word")
+        << u"macintosh"_s << QByteArray("cat\nth\0e\n", 9) << 1 << QByteArray("line 2: the word");
+    QTest::newRow("empty list, a warning")
+        << u"macintosh"_s << QByteArray("\n\na\n") << 0 << QByteArray("warning: no word");
 }
 
 void TestDictTool::wordListsTheBuilderRefuses()
@@ -281,7 +330,8 @@ void TestDictTool::damagedDictionariesFail()
         dict = m_dir.filePath(u"bad-crc.zip"_s);
         makeZip(dict, {{u"letters_3_a_e_start"_s, "cat\n"}});
         QByteArray bytes = readFile(dict);
-        const qsizetype at = bytes.indexOf("letters_3_a_e_start") + 19; // the stored data follows the name
+        const qsizetype at =
+            bytes.indexOf("letters_3_a_e_start") + 19; // the stored data follows the name
         bytes[at] = char(bytes[at] ^ 0x20);
         writeFile(dict, bytes);
     } else {
@@ -297,3 +347,6 @@ void TestDictTool::damagedDictionariesFail()
     QVERIFY(!r.out.contains("cat\tok"));
     QVERIFY(!r.out.contains("misspelled"));
 }
+
+QTEST_GUILESS_MAIN(TestDictTool)
+#include "test_dict_tool.moc"

@@ -8,9 +8,45 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QStringDecoder>
+#include <cerrno>
 #include <zip.h>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Why libzip could not write, in words: the system's reason where it gave one.
+QString writeFailure(zip_error_t *error)
+{
+    QString reason;
+    if (zip_error_system_type(error) == ZIP_ET_SYS) {
+        switch (zip_error_code_system(error)) {
+        case ENOSPC:
+        case EDQUOT:
+            reason = u"the disk is full"_s;
+            break;
+        case EROFS:
+            reason = u"the disk or folder is read-only"_s;
+            break;
+        case EACCES:
+        case EPERM:
+            reason = u"you may not write in that folder"_s;
+            break;
+        case ENOENT:
+        case ENOTDIR:
+            reason = u"its folder does not exist"_s;
+            break;
+        default:
+            break;
+        }
+    }
+    const QString details = QString::fromLocal8Bit(zip_error_strerror(error));
+    if (reason.isEmpty())
+        return u"could not be written: "_s % details;
+    return u"could not be written: "_s % reason % u" ("_s % details % u')';
+}
+
+} // namespace
 
 DictionaryBuilder::DictionaryBuilder(std::shared_ptr<const TextEncoding> encoding,
                                      bool markEncoding)
@@ -25,6 +61,10 @@ bool DictionaryBuilder::canUse(const TextEncoding &encoding, QString *why)
             *why = encoding.name() % u" cannot be used for a dictionary: "_s % reason;
         return false;
     };
+    // The marker "encoding=<name>" is read up to a second "=".
+    if (encoding.name().contains(u'='))
+        return refuse(u"its name holds \u201C=\u201D, which a dictionary cannot name; give its "
+                      "internet name instead"_s);
     const std::optional<QByteArray> lineEnd = encoding.encode(u"\n");
     if (!lineEnd || *lineEnd != "\n")
         return refuse(u"its line end is not the single byte 10 the word lists are read by"_s);
@@ -113,7 +153,7 @@ bool DictionaryBuilder::write(const QString &path, QString *error) const
         if (error) {
             zip_error_t e;
             zip_error_init_with_code(&e, code);
-            *error = QString::fromLocal8Bit(zip_error_strerror(&e));
+            *error = writeFailure(&e);
             zip_error_fini(&e);
         }
         return false;
@@ -145,10 +185,8 @@ bool DictionaryBuilder::write(const QString &path, QString *error) const
         ok = addItem(names[i], m_lists[size_t(i)]);
 
     if (!ok || zip_close(archive) != 0) {
-        if (error) {
-            *error = u"could not be written (is the disk full, or the folder not yours to write in?): "_s %
-                     QString::fromLocal8Bit(zip_strerror(archive));
-        }
+        if (error)
+            *error = writeFailure(zip_get_error(archive));
         zip_discard(archive);
         return false;
     }

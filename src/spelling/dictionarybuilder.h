@@ -17,10 +17,11 @@ public:
     // dictionary is read as Mac Roman.
     DictionaryBuilder(std::shared_ptr<const TextEncoding> encoding, bool markEncoding);
 
-    // Whether a dictionary's lists can be written in the encoding so that they
-    // read back word by word: its line end must be the one byte 10, and words
-    // must not change the bytes that follow them (as a byte order mark or a
-    // shift state would). False, with the reason, when not.
+    // Whether a dictionary can be written in the encoding so that it reads
+    // back word by word: its name must fit the marker, its line end must be
+    // the one byte 10, and words must not change the bytes that follow them
+    // (as a byte order mark or a shift state would). False, with the reason,
+    // when not.
     static bool canUse(const TextEncoding &encoding, QString *why = nullptr);
 
     // False, with the reason, when the encoding cannot hold the word.
