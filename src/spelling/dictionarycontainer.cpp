@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <zip.h>
 
 using namespace Qt::StringLiterals;
@@ -52,9 +53,11 @@ std::unique_ptr<DictionaryContainer> DictionaryContainer::open(const QString &pa
         case ZIP_ER_NOZIP: {
             // A ZIP file starts with an item; one without its index at the end was cut short.
             QFile file(path);
-            const bool startsLikeZip = file.open(QIODevice::ReadOnly) && file.read(4) == "PK\x03\x04";
-            return fail(startsLikeZip ? u"a dictionary cut short: the end of its ZIP archive is missing"_s
-                                      : u"not a ZIP archive"_s);
+            const bool startsLikeZip =
+                file.open(QIODevice::ReadOnly) && file.read(4) == "PK\x03\x04";
+            return fail(startsLikeZip
+                            ? u"a dictionary cut short: the end of its ZIP archive is missing"_s
+                            : u"not a ZIP archive"_s);
         }
         case ZIP_ER_INCONS:
             return fail(u"a damaged dictionary: its ZIP index does not agree with its contents"_s);
@@ -109,11 +112,22 @@ DictionaryContainer::Read DictionaryContainer::readItem(const QString &name, QBy
     zip_file_t *file = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
     if (!file)
         return damaged(QString::fromLocal8Bit(zip_strerror(m_zip)));
-    if (st.valid & ZIP_STAT_SIZE)
-        bytes->reserve(qsizetype(st.size));
-    char buffer[64 * 1024];
+    // Read straight into the array, growing it as the list proves longer than
+    // its index says.
+    qsizetype filled = 0;
+    bytes->resize(qsizetype(std::min<zip_uint64_t>((st.valid & ZIP_STAT_SIZE) ? st.size : 0,
+                                                   zip_uint64_t(maxItemSize))) +
+                  1);
     while (true) {
-        const zip_int64_t n = zip_fread(file, buffer, sizeof buffer);
+        if (filled == bytes->size()) {
+            if (filled > maxItemSize) {
+                zip_fclose(file);
+                return damaged(u"too large for a word list"_s);
+            }
+            bytes->resize(std::min<qsizetype>(2 * filled + 64 * 1024, maxItemSize + 1));
+        }
+        const zip_int64_t n =
+            zip_fread(file, bytes->data() + filled, zip_uint64_t(bytes->size() - filled));
         if (n < 0) {
             const QString reason = QString::fromLocal8Bit(zip_file_strerror(file));
             zip_fclose(file);
@@ -121,12 +135,9 @@ DictionaryContainer::Read DictionaryContainer::readItem(const QString &name, QBy
         }
         if (n == 0)
             break;
-        if (bytes->size() + n > maxItemSize) {
-            zip_fclose(file);
-            return damaged(u"too large for a word list"_s);
-        }
-        bytes->append(buffer, qsizetype(n));
+        filled += qsizetype(n);
     }
+    bytes->truncate(filled);
     zip_fclose(file);
     return Read::Ok;
 }

@@ -2,18 +2,37 @@
 
 #include <QHash>
 
-QString lowerCased(QStringView text)
+namespace {
+
+// Where the first character that lower-casing changes is; the size when none.
+qsizetype firstToLower(QStringView text)
 {
-    QString out = text.toString();
-    lowerCaseInPlace(out);
-    return out;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            if (c >= u'A' && c <= u'Z')
+                return i;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            const char32_t ucs4 = QChar::surrogateToUcs4(c, text[i + 1].unicode());
+            const char32_t lower = QChar::toLower(ucs4);
+            if (lower != ucs4 && QChar::requiresSurrogates(lower))
+                return i;
+            ++i;
+        } else {
+            const char32_t lower = QChar::toLower(char32_t(c));
+            if (lower != c && lower <= 0xFFFF)
+                return i;
+        }
+    }
+    return n;
 }
 
-void lowerCaseInPlace(QString &out)
+void lowerCaseFrom(QString &out, qsizetype from)
 {
     char16_t *p = reinterpret_cast<char16_t *>(out.data());
     const qsizetype n = out.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = from; i < n; ++i) {
         const char16_t c = p[i];
         if (c < 0x80) {
             if (c >= u'A' && c <= u'Z')
@@ -33,9 +52,34 @@ void lowerCaseInPlace(QString &out)
     }
 }
 
+// The text lower-cased; the same shared text when nothing changes, as in most
+// word lists, so that a list in lower case is held once.
+QString lowerCasedShared(const QString &text)
+{
+    const qsizetype first = firstToLower(text);
+    QString out = text;
+    if (first < text.size())
+        lowerCaseFrom(out, first);
+    return out;
+}
+
+} // namespace
+
+QString lowerCased(QStringView text)
+{
+    QString out = text.toString();
+    lowerCaseFrom(out, 0);
+    return out;
+}
+
+void lowerCaseInPlace(QString &out)
+{
+    lowerCaseFrom(out, 0);
+}
+
 WordList::WordList(QString text)
     : m_text(std::move(text))
-    , m_lowered(lowerCased(m_text))
+    , m_lowered(lowerCasedShared(m_text))
 {
     const auto *p = reinterpret_cast<const char16_t *>(m_text.utf16());
     const qsizetype n = m_text.size();
