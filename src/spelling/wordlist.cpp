@@ -1,6 +1,7 @@
 #include "spelling/wordlist.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -83,6 +84,12 @@ WordList::WordList(QString text)
 {
     const auto *p = reinterpret_cast<const char16_t *>(m_text.utf16());
     const qsizetype n = m_text.size();
+    // Room for every line at once: a list of millions of words is not copied
+    // again and again as it grows.
+    qsizetype lineEnds = std::count(p, p + n, u'\n');
+    if (lineEnds == 0)
+        lineEnds = std::count(p, p + n, u'\r');
+    m_lines.reserve(size_t(lineEnds) + 1);
     qsizetype start = 0;
     for (qsizetype i = 0; i <= n; ++i) {
         if (i < n && p[i] != u'\n' && p[i] != u'\r')
