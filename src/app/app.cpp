@@ -2,10 +2,93 @@
 
 #include "mainwindow/windowmain.h"
 #include "platform/espeakspeechengine.h"
+#include "platform/programfolder.h"
+#include "platform/textencoding.h"
+#include "presentation/help.h"
 #include "presentation/pictures.h"
+#include "spelling/dictionarycontainer.h"
+#include "spelling/dictionarylists.h"
+#include "spelling/spellinglanguages.h"
+#include "spelling/wordlistnames.h"
 
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QListWidget>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The self-check's dialogs: nothing is shown or opened, everything is noted.
+class NotingDialogs final : public Dialogs
+{
+public:
+    void messageBox(QWidget *, const QString &text) override { messages.append(text); }
+    QString openFileName(QWidget *, const QString &, const QString &) override { return {}; }
+    QString saveFileName(QWidget *, const QString &, const QString &) override { return {}; }
+    std::optional<QColor> pickColor(QWidget *, const QColor &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    bool openUrl(const QUrl &url) override
+    {
+        openedUrls.append(url);
+        return true;
+    }
+    bool pageSetup(QWidget *, QPrinter &) override { return false; }
+    bool printDialog(QWidget *, QPrinter &) override { return false; }
+
+    QStringList messages;
+    QList<QUrl> openedUrls;
+};
+
+void printResult(bool ok, const QString &item)
+{
+    std::printf("%s\t%s\n", ok ? "ok" : "FAILED", item.toLocal8Bit().constData());
+}
+
+std::unique_ptr<SpeechEngine> silentSpeechEngine()
+{
+    EspeakSpeechEngine::Options options;
+    options.output = AudioOutputKind::Silent;
+    return std::make_unique<EspeakSpeechEngine>(options);
+}
+
+// What is wrong with the dictionary, every word list read back whole; empty
+// when nothing is. *inflated adds up the lists' sizes.
+QString dictionaryFault(const QString &path, qint64 *inflated)
+{
+    QString reason;
+    const auto container = DictionaryContainer::open(path, &reason);
+    if (!container)
+        return reason;
+    for (const QString &item : container->itemNames()) {
+        if (item.section(u'=', 0, 0).compare(u"encoding"_s, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!TextEncoding::forName(item.section(u'=', 1, 1)))
+            return u"it names a text encoding not known here (%1)"_s.arg(item);
+        break;
+    }
+    for (const QString &list : WordListNames::all()) {
+        QByteArray words;
+        if (container->readItem(list, &words, &reason) == DictionaryContainer::Read::Damaged)
+            return reason;
+        *inflated += words.size();
+    }
+    if (*inflated > DictionaryLists::maxTotalSize)
+        return u"its word lists together are larger than any dictionary"_s;
+    return *inflated == 0 ? u"it holds no words"_s : QString();
+}
+
+} // namespace
 
 App::App(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -30,6 +113,24 @@ App::~App() = default;
 
 int App::run()
 {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Merrivox, the talking text editor: write a text and hear it read aloud."_s);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption selfCheckOption(
+        u"self-check"_s,
+        u"Check that Merrivox is installed whole: open the main window without showing "
+        "anything to answer, then check the seven spelling dictionaries, the manual and "
+        "the speech. Prints one line per item (ok or FAILED); exits with 0 when all are "
+        "there, else 1. Run it with QT_QPA_PLATFORM=offscreen where there is no display."_s);
+    parser.addOption(selfCheckOption);
+    parser.addPositionalArgument(u"file"_s, u"A text file to open."_s, u"[file]"_s);
+    // Ends the program for --help, --version and options it does not know.
+    parser.process(*this);
+    if (parser.isSet(selfCheckOption))
+        return selfCheck();
+
     WindowMain::Services services{
         m_dialogs,
         [] { return std::make_unique<EspeakSpeechEngine>(); },
@@ -48,7 +149,65 @@ int App::run()
     m_windowMain->Open();
     // A file given by the desktop ("Open With Merrivox") opens once the
     // window is up, as Open would open it.
-    if (const QStringList args = arguments(); args.size() > 1)
-        m_windowMain->OpenDocumentFile(args.at(1));
+    if (const QStringList files = parser.positionalArguments(); !files.isEmpty())
+        m_windowMain->OpenDocumentFile(files.first());
     return exec();
+}
+
+int App::selfCheck()
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        printResult(false, u"a scratch folder: "_s + scratch.errorString());
+        return 1;
+    }
+    bool allOk = true;
+    const auto result = [&allOk](bool ok, const QString &item) {
+        printResult(ok, item);
+        allOk = allOk && ok;
+    };
+
+    // The settings are read from an empty folder, so that the user's stay
+    // as they are; the splash closes at once.
+    NotingDialogs dialogs;
+    const QString folder = programFolder();
+    WindowMain window(WindowMain::Services{dialogs, silentSpeechEngine, 1, scratch.path(), folder, {}});
+    window.Open();
+    const bool opened = window.isVisible() && dialogs.messages.isEmpty();
+    result(opened, opened ? u"main window: %1 voices listed"_s.arg(window.ListboxVoices->count())
+                          : u"main window: "_s + dialogs.messages.join(u' '));
+
+    const QDir dict(QDir(folder).filePath(u"Dict"_s));
+    for (const SpellingLanguage &language : SpellingLanguages::all()) {
+        const QString path = dict.filePath(language.dictionaryFile);
+        qint64 inflated = 0;
+        const QString fault = dictionaryFault(path, &inflated);
+        const QString size = QLocale().formattedDataSize(inflated, 1, QLocale::DataSizeSIFormat);
+        result(fault.isEmpty(),
+               u"%1 dictionary: %2 (%3)"_s.arg(language.caption, QDir::toNativeSeparators(path),
+                                               fault.isEmpty() ? size + u" of words"_s : fault));
+    }
+
+    // Where Help looks for it.
+    NotingDialogs help;
+    Help::openManual(help, nullptr, folder);
+    const QString manual = help.openedUrls.isEmpty() ? QString()
+                                                      : help.openedUrls.first().toLocalFile();
+    QFile manualFile(manual);
+    const bool isPdf = manualFile.open(QIODevice::ReadOnly) && manualFile.read(5) == "%PDF-";
+    result(isPdf, manual.isEmpty()
+                      ? u"manual: not found in %1"_s.arg(QDir::toNativeSeparators(folder))
+                      : u"manual: %1%2"_s.arg(QDir::toNativeSeparators(manual),
+                                              isPdf ? QString() : u" (not a PDF)"_s));
+
+    // espeak-ng's data, heard as a word rendered into a sound file.
+    const auto engine = silentSpeechEngine();
+    const QString sound = scratch.filePath(u"word.wav"_s);
+    const bool speaks = engine->Handle() != 0
+        && engine->SpeakFile(sound, u"Merrivox"_s) && QFile(sound).size() > 44;
+    result(speaks, speaks ? u"speech: a word spoken into a sound file"_s
+                          : u"speech: espeak-ng's data is missing or does not speak"_s);
+
+    std::fflush(stdout);
+    return allOk ? 0 : 1;
 }

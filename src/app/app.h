@@ -20,10 +20,17 @@ public:
     App(int &argc, char **argv);
     ~App() override;
 
-    // Creates and opens the main window, then runs until it closes.
+    // Reads the command line; then creates and opens the main window and
+    // runs until it closes, or answers --self-check.
     int run();
 
 private:
+    // Opens the main window as a start would, but asking nothing, playing
+    // nothing and leaving the user's settings alone; then checks the seven
+    // dictionaries, the manual and the speech. One line per item on standard
+    // output; 0 when everything is there, 1 otherwise.
+    int selfCheck();
+
     QtDialogs m_dialogs;
     // Silence played on the device while the splash is up.
     std::unique_ptr<AudioOutput> m_audioWarmUp;
