@@ -4,3 +4,10 @@ add_executable(bench_spelling ${CMAKE_CURRENT_LIST_DIR}/bench_spelling.cpp)
 target_link_libraries(bench_spelling PRIVATE merrivox_common merrivox_spelling benchmark::benchmark)
 target_compile_definitions(bench_spelling PRIVATE MERRIVOX_DICT_DIR="${PROJECT_BINARY_DIR}/Dict")
 add_dependencies(bench_spelling merrivox_dictionaries)
+
+# The seven dictionaries: size, the first check of a text, agreement with
+# hunspell on installed prose.
+add_executable(bench_dictionaries ${CMAKE_CURRENT_LIST_DIR}/bench_dictionaries.cpp)
+target_link_libraries(bench_dictionaries PRIVATE merrivox_common merrivox_spelling)
+target_compile_definitions(bench_dictionaries PRIVATE MERRIVOX_DICT_DIR="${PROJECT_BINARY_DIR}/Dict")
+add_dependencies(bench_dictionaries merrivox_dictionaries)

@@ -17,6 +17,8 @@ class TestDictionaries : public QObject
 private slots:
     void words_data();
     void words();
+    void wordsAsWritten_data();
+    void wordsAsWritten();
     void commonMisspellingsFirst_data();
     void commonMisspellingsFirst();
 
@@ -96,6 +98,60 @@ void TestDictionaries::words()
         inflated += bytes.size();
     }
     QVERIFY2(inflated * 2 < DictionaryLists::maxTotalSize, qPrintable(QString::number(inflated)));
+}
+
+// Elisions and contractions, with either apostrophe a keyboard gives.
+void TestDictionaries::wordsAsWritten_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("correct");
+
+    const QString french = u"French"_s, italian = u"Italian"_s, us = u"SCOWL-6 base"_s;
+    QTest::newRow("c'est") << french << u"c'est"_s << true;
+    QTest::newRow("c’est") << french << u"c\u2019est"_s << true;
+    QTest::newRow("l'école") << french << u"l'école"_s << true;
+    QTest::newRow("L’École") << french << u"L\u2019École"_s << true;
+    QTest::newRow("d'un") << french << u"d'un"_s << true;
+    QTest::newRow("qu'il") << french << u"qu'il"_s << true;
+    QTest::newRow("j'ai") << french << u"j'ai"_s << true;
+    QTest::newRow("n'est") << french << u"n'est"_s << true;
+    QTest::newRow("s'il") << french << u"s'il"_s << true;
+    QTest::newRow("aujourd'hui") << french << u"aujourd'hui"_s << true;
+    QTest::newRow("aujourd’hui") << french << u"aujourd\u2019hui"_s << true;
+    QTest::newRow("c'estt") << french << u"c'estt"_s << false;
+    QTest::newRow("c’estt") << french << u"c\u2019estt"_s << false;
+    QTest::newRow("l'maison: no elision before a consonant") << french << u"l'maison"_s << false;
+    QTest::newRow("j'aimes: j' only before the first person") << french << u"j'aimes"_s << false;
+    QTest::newRow("l'amico") << italian << u"l'amico"_s << true;
+    QTest::newRow("l’amico") << italian << u"l\u2019amico"_s << true;
+    QTest::newRow("dell'anno") << italian << u"dell'anno"_s << true;
+    QTest::newRow("un'altra") << italian << u"un'altra"_s << true;
+    QTest::newRow("un’altra") << italian << u"un\u2019altra"_s << true;
+    QTest::newRow("c'è") << italian << u"c'è"_s << true;
+    QTest::newRow("papà") << italian << u"papà"_s << true;
+    QTest::newRow("carabiniere") << italian << u"carabiniere"_s << true;
+    QTest::newRow("l'amicco") << italian << u"l'amicco"_s << false;
+    QTest::newRow("un'amico: un' only before a feminine word") << italian << u"un'amico"_s << false;
+    QTest::newRow("don't") << us << u"don't"_s << true;
+    QTest::newRow("don’t") << us << u"don\u2019t"_s << true;
+    QTest::newRow("it’s") << us << u"it\u2019s"_s << true;
+    QTest::newRow("dont’") << us << u"dont\u2019"_s << false;
+}
+
+void TestDictionaries::wordsAsWritten()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, word);
+    QFETCH(bool, correct);
+
+    Speller s;
+    s->setUserDictLoc(m_dir.filePath(u"user dict"_s));
+    s->MagicSpeller_initialize(dictionary(file));
+    QVERIFY2(s->MagicSpellerDB(), qPrintable(s.messages.join(u' ')));
+    // The word test splits a text at spaces and punctuation, not at apostrophes.
+    QCOMPARE(s->stripNonWordChars(word), word);
+    QCOMPARE(!s->wordSpelledWrong(word, false), correct);
 }
 
 void TestDictionaries::commonMisspellingsFirst_data()

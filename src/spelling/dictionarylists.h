@@ -31,8 +31,9 @@ public:
     QString damage() const { return m_damage; }
 
     // What all the lists of one dictionary may come to once inflated: the
-    // largest we ship (Spanish) is about 21 MB. Beyond it a dictionary counts
-    // as damaged, so that a small file cannot make a check take gigabytes.
+    // largest we ship (Italian, French) come to about 21 MB. Beyond it a
+    // dictionary counts as damaged, so that a small file cannot make a check
+    // take gigabytes.
     static constexpr qint64 maxTotalSize = 64 * 1024 * 1024;
 
 private:
