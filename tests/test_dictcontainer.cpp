@@ -195,6 +195,9 @@ void TestDictContainer::builderRejectsWhatItCannotWrite_data()
                                     << QByteArray("\xE2\x80\xA6"
                                                   "ab\n")
                                     << u"line 1: the word \u201C…ab\u201D"_s;
+    QTest::newRow("not in Shift_JIS, after letters it holds")
+        << u"Shift_JIS"_s << QByteArray("dog\ncat\xF0\x9F\x98\x80\n")
+        << u"line 2: the word \u201Ccat😀\u201D cannot be written in Shift_JIS (its character \u201C😀\u201D)"_s;
     QTest::newRow("not UTF-8") << u"macintosh"_s << QByteArray("cat\ndog\nca\xE9\n")
                                << u"line 3 is not UTF-8 text"_s;
 }

@@ -186,9 +186,12 @@ std::optional<QByteArray> TextEncoding::encode(QStringView text, qsizetype *badI
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         bool held = canHold(text[i]);
-        // Only a whole surrogate pair is a character.
-        if (held && m_kind == Kind::Utf8 && text[i].isSurrogate()) {
+        // Only a whole surrogate pair is a character, and a converter judges
+        // it as one, so that a character it cannot hold is named as that.
+        if (held && m_kind != Kind::SingleByte && text[i].isSurrogate()) {
             held = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+            if (held && m_kind == Kind::Converter)
+                held = converterCanHold(text.sliced(i, 2));
             if (held)
                 ++i;
         }
@@ -235,17 +238,17 @@ bool TextEncoding::canHold(QChar c) const
     std::atomic<qint8> &known = m_held[c.unicode()];
     qint8 answer = known.load(std::memory_order_relaxed);
     if (answer == 0) {
-        answer = converterCanHold(c) ? 1 : 2;
+        answer = converterCanHold(QStringView(&c, 1)) ? 1 : 2;
         known.store(answer, std::memory_order_relaxed);
     }
     return answer == 1;
 }
 
-bool TextEncoding::converterCanHold(QChar c) const
+bool TextEncoding::converterCanHold(QStringView character) const
 {
     QStringEncoder encoder(m_converterName.constData());
-    const QByteArray bytes = encoder.encode(QStringView(&c, 1));
-    return !encoder.hasError() && decode(bytes) == QStringView(&c, 1);
+    const QByteArray bytes = encoder.encode(character);
+    return !encoder.hasError() && decode(bytes) == character;
 }
 
 int TextEncoding::code(QChar c) const

@@ -42,7 +42,8 @@ private:
                                                           const std::array<char16_t, 256> &table);
     static std::shared_ptr<const TextEncoding> converter(const QByteArray &name);
 
-    bool converterCanHold(QChar c) const;
+    // One character: one UTF-16 unit or a surrogate pair.
+    bool converterCanHold(QStringView character) const;
 
     Kind m_kind;
     QString m_name;
