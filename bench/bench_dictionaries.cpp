@@ -11,6 +11,7 @@
 // Dict/), --language one of them (US, British, French, German, Italian,
 // Spanish, Icelandic), --examples lists the N most frequent words of each kind
 // of disagreement.
+#include "checktext.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/magicspeller.h"
 #include "spelling/wordlistnames.h"
@@ -257,18 +258,6 @@ qint64 residentBytes()
     return 0;
 }
 
-// The word test as the spell check runs it over a document.
-int checkText(MagicSpeller &speller, const QString &text)
-{
-    int wrong = 0;
-    const QString stripped = speller.stripNonWordChars(text);
-    for (const QStringView word : QStringView(stripped).split(u' ')) {
-        if (speller.wordSpelledWrong(word.toString(), false))
-            ++wrong;
-    }
-    return wrong;
-}
-
 // In a process of its own: open the dictionary, check the text once, and
 // print the seconds that took, the bytes the process holds more, the words
 // flagged and the processor time taken (which a busy machine inflates less).
@@ -422,7 +411,8 @@ int main(int argc, char **argv)
                 "(best of %d), and agreement with hunspell on installed prose ==\n",
                 qPrintable(folder), checkedWords, freshRuns);
     for (const Language &language : languages) {
-        if (only.isEmpty() || only.compare(QString::fromUtf8(language.name), Qt::CaseInsensitive) == 0)
+        if (only.isEmpty() ||
+            only.compare(QString::fromUtf8(language.name), Qt::CaseInsensitive) == 0)
             measure(language, folder, examples, scratch);
     }
     return 0;

@@ -1,5 +1,6 @@
 // Spelling figures: word-test throughput against hunspell on the same texts,
 // one suggestion search, and suggestion quality on lists of real misspellings.
+#include "checktext.h"
 #include "platform/textencoding.h"
 #include "spelling/dictionarybuilder.h"
 #include "spelling/dictionarycontainer.h"
@@ -124,18 +125,6 @@ const QString &randomVocabularyText()
         return out;
     }();
     return text;
-}
-
-// The word test as the spell check runs it over a document.
-int checkText(MagicSpeller &speller, const QString &text)
-{
-    int wrong = 0;
-    const QString stripped = speller.stripNonWordChars(text);
-    for (const QStringView word : QStringView(stripped).split(u' ')) {
-        if (speller.wordSpelledWrong(word.toString(), false))
-            ++wrong;
-    }
-    return wrong;
 }
 
 void BM_WordTest100kWords(benchmark::State &state, const QString &(*text)())
@@ -386,8 +375,8 @@ void worstCaseSearch()
     const double again = double(timer.nsecsElapsed()) / 1e9;
     std::printf("%lld words, %.0f MB inflated: the first search %.3f s (lists inflated in it), "
                 "again %.3f s%s\n",
-                static_cast<long long>(builder.wordCount()), double(inflated) / (1024 * 1024), first,
-                again, speller.dictionaryDamage().isEmpty() ? "" : " (damaged!)");
+                static_cast<long long>(builder.wordCount()), double(inflated) / (1024 * 1024),
+                first, again, speller.dictionaryDamage().isEmpty() ? "" : " (damaged!)");
 }
 
 void suggestionQuality(bool withHunspell)
