@@ -70,13 +70,9 @@ QString dictionaryFault(const QString &path, qint64 *inflated)
     const auto container = DictionaryContainer::open(path, &reason);
     if (!container)
         return reason;
-    for (const QString &item : container->itemNames()) {
-        if (item.section(u'=', 0, 0).compare(u"encoding"_s, Qt::CaseInsensitive) != 0)
-            continue;
-        if (!TextEncoding::forName(item.section(u'=', 1, 1)))
-            return u"it names a text encoding not known here (%1)"_s.arg(item);
-        break;
-    }
+    if (const std::optional<QString> name = container->encodingName();
+        name && !TextEncoding::forName(*name))
+        return u"it names a text encoding not known here (%1)"_s.arg(*name);
     for (const QString &list : WordListNames::all()) {
         QByteArray words;
         if (container->readItem(list, &words, &reason) == DictionaryContainer::Read::Damaged)
@@ -171,7 +167,8 @@ int App::selfCheck()
     // as they are; the splash closes at once.
     NotingDialogs dialogs;
     const QString folder = programFolder();
-    WindowMain window(WindowMain::Services{dialogs, silentSpeechEngine, 1, scratch.path(), folder, {}});
+    WindowMain window(
+        WindowMain::Services{dialogs, silentSpeechEngine, 1, scratch.path(), folder, {}});
     window.Open();
     const bool opened = window.isVisible() && dialogs.messages.isEmpty();
     result(opened, opened ? u"main window: %1 voices listed"_s.arg(window.ListboxVoices->count())
@@ -191,8 +188,8 @@ int App::selfCheck()
     // Where Help looks for it.
     NotingDialogs help;
     Help::openManual(help, nullptr, folder);
-    const QString manual = help.openedUrls.isEmpty() ? QString()
-                                                      : help.openedUrls.first().toLocalFile();
+    const QString manual =
+        help.openedUrls.isEmpty() ? QString() : help.openedUrls.first().toLocalFile();
     QFile manualFile(manual);
     const bool isPdf = manualFile.open(QIODevice::ReadOnly) && manualFile.read(5) == "%PDF-";
     result(isPdf, manual.isEmpty()
@@ -203,8 +200,8 @@ int App::selfCheck()
     // espeak-ng's data, heard as a word rendered into a sound file.
     const auto engine = silentSpeechEngine();
     const QString sound = scratch.filePath(u"word.wav"_s);
-    const bool speaks = engine->Handle() != 0
-        && engine->SpeakFile(sound, u"Merrivox"_s) && QFile(sound).size() > 44;
+    const bool speaks = engine->Handle() != 0 && engine->SpeakFile(sound, u"Merrivox"_s) &&
+                        QFile(sound).size() > 44;
     result(speaks, speaks ? u"speech: a word spoken into a sound file"_s
                           : u"speech: espeak-ng's data is missing or does not speak"_s);
 

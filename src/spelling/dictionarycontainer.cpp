@@ -88,6 +88,15 @@ QStringList DictionaryContainer::itemNames() const
     return names;
 }
 
+std::optional<QString> DictionaryContainer::encodingName() const
+{
+    for (const QString &item : itemNames()) {
+        if (item.section(u'=', 0, 0).compare(u"encoding"_s, Qt::CaseInsensitive) == 0)
+            return item.section(u'=', 1, 1);
+    }
+    return std::nullopt;
+}
+
 DictionaryContainer::Read DictionaryContainer::readItem(const QString &name, QByteArray *bytes,
                                                         QString *error) const
 {

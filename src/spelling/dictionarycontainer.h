@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 struct zip;
 
@@ -23,6 +24,9 @@ public:
 
     // The names of the root items, in the archive's order.
     QStringList itemNames() const;
+    // The name in the first "encoding=<name>" item (read up to a second "="),
+    // in any letter case; none when no item names an encoding.
+    std::optional<QString> encodingName() const;
 
     enum class Read { Ok, Missing, Damaged };
     // The item's bytes; a damaged item gives its reason in *error.

@@ -71,18 +71,13 @@ void MagicSpeller::MagicSpeller_initialize(const QString &dictionaryFile)
     m_db.reset();
 
     if (auto container = DictionaryContainer::open(dictionaryFile)) {
-        // Only the first marker counts.
-        for (const QString &item : container->itemNames()) {
-            if (item.section(u'=', 0, 0).compare(u"encoding"_s, Qt::CaseInsensitive) != 0)
-                continue;
-            const QString name = item.section(u'=', 1, 1);
-            if (auto encoding = TextEncoding::forName(name)) {
+        if (const std::optional<QString> name = container->encodingName()) {
+            if (auto encoding = TextEncoding::forName(*name)) {
                 m_encoding = std::move(encoding);
             } else {
                 report(u"The spelling dictionary names a text encoding that is not known here "
-                       "(\u201C%1\u201D); Mac Roman is used instead."_s.arg(name));
+                       "(\u201C%1\u201D); Mac Roman is used instead."_s.arg(*name));
             }
-            break;
         }
         m_db = std::make_unique<DictionaryLists>(std::move(container), m_encoding, m_host.report);
         openUserDictionary(QFileInfo(dictionaryFile).absolutePath());
@@ -127,7 +122,8 @@ void MagicSpeller::openUserDictionary(const QString &folder)
         return;
     }
     if (!m_userDict->isReadable())
-        report(u"The user dictionary could not be read: %1"_s.arg(QDir::toNativeSeparators(m_userDict->path())));
+        report(u"The user dictionary could not be read: %1"_s.arg(
+            QDir::toNativeSeparators(m_userDict->path())));
 }
 
 void MagicSpeller::noticeUserDictionaryChanges()
