@@ -1,7 +1,10 @@
 // Document figures: opening a 5 MB text (read, decode, into the text area
 // until it is painted) and saving it (out of the text area, encode, write),
-// in UTF-8 and in Windows-1252.
+// in UTF-8 and in Windows-1252; and how opening and typing grow with the
+// text's size, which sets the longest text the editor takes.
+#include "documents/document.h"
 #include "documents/documentfile.h"
+#include "platform/qtdialogs.h"
 #include "platform/textarea.h"
 
 #include <QApplication>
@@ -10,6 +13,9 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSlider>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -17,6 +23,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +38,7 @@ std::map<std::string, std::string> g_summary;
 // Prose as people write it: the licence texts every Debian system has, in
 // lines of at most 72 characters and paragraphs, with a sprinkling of words
 // that are not ASCII (all of them held by Windows-1252).
-QString prose()
+QString prose(qsizetype documentBytes = documentBytes)
 {
     QStringList words;
     const QDir licences(u"/usr/share/common-licenses"_s);
@@ -207,6 +214,77 @@ void BM_EncodeAndWrite(benchmark::State &state, DocumentFormat::Encoding encodin
     }
 }
 
+// A text of the given size in MB opened into an editor as the window has it
+// (its undo history takes a snapshot before every key), then 20 keys typed at
+// its end and 20 in its middle, each timed until it is painted. Sizes past
+// the longest text the editor takes show how far it is from trouble.
+void BM_TextSize(benchmark::State &state)
+{
+    const qsizetype megabytes = state.range(0);
+    const QString path = g_dir->filePath(u"sized.txt"_s);
+    DocumentFormat utf8;
+    if (!DocumentFile::write(path, prose(megabytes * 1024 * 1024), utf8)) {
+        state.SkipWithError("the document cannot be written");
+        return;
+    }
+    QWidget window;
+    TextArea memo(&window);
+    QPushButton undoButton(&window);
+    QSlider fontSize(&window);
+    const QColor colour = Qt::black;
+    QtDialogs dialogs;
+    Document document(Document::Window{window, memo, undoButton, fontSize, colour, dialogs, [] {}});
+    memo.setKeyDownHandler([&document](QKeyEvent *) { return document.EditFieldMemo_KeyDown(); });
+    QObject::connect(&memo, &TextArea::TextChange, &memo,
+                     [&document] { document.EditFieldMemo_TextChange(); });
+    window.resize(800, 600);
+    memo.resize(800, 600);
+    window.show();
+    PaintWatch watch(memo.viewport());
+    watch.waitForPaint();
+
+    std::vector<double> opens;
+    std::vector<double> keys;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        // As Open does, but past the size Open takes, to see where the limit stands.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("the document does not open");
+            return;
+        }
+        memo.setText(DocumentFile::decode(file.readAll()).text);
+        document.Undo.clear();
+        watch.waitForPaint();
+        opens.push_back(double(timer.nsecsElapsed()) / 1e6);
+        for (const qint64 at : {memo.TextLength(), memo.TextLength() / 2}) {
+            memo.setSelStart(at);
+            watch.waitForPaint();
+            for (int i = 0; i < 20; ++i) {
+                timer.start();
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_s);
+                QApplication::sendEvent(&memo, &press);
+                watch.waitForPaint();
+                keys.push_back(double(timer.nsecsElapsed()) / 1e6);
+            }
+        }
+        state.SetIterationTime(opens.back() / 1e3);
+    }
+    std::sort(opens.begin(), opens.end());
+    std::sort(keys.begin(), keys.end());
+    const double key = keys[keys.size() / 2];
+    state.counters["open_ms"] = opens[opens.size() / 2];
+    state.counters["key_ms"] = key;
+    state.counters["worst_key_ms"] = keys.back();
+    char text[96];
+    std::snprintf(text, sizeof text, "open %.0f ms, key median %.1f ms, worst %.1f ms",
+                  opens[opens.size() / 2], key, keys.back());
+    char what[32];
+    std::snprintf(what, sizeof what, "text of %3d MB", int(megabytes));
+    g_summary[what] = text;
+}
+
 constexpr auto Utf8 = DocumentFormat::Encoding::Utf8;
 constexpr auto Windows1252 = DocumentFormat::Encoding::Windows1252;
 
@@ -224,6 +302,15 @@ BENCHMARK_CAPTURE(BM_Save, utf8, Utf8)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Save, windows1252, Windows1252)
     ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextSize)
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(10)
+    ->Arg(15)
+    ->Arg(20)
+    ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadAndDecode, utf8, Utf8)->Unit(benchmark::kMillisecond);

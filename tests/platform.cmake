@@ -1,1 +1,2 @@
 merrivox_add_test(test_textarea SOURCES test_textarea.cpp LIBS merrivox_platform)
+merrivox_add_test(test_qtdialogs SOURCES test_qtdialogs.cpp LIBS merrivox_platform)

@@ -143,16 +143,20 @@ void TestAbout::helpOpensTheManualOrSaysItWasNotFound_data()
 {
     QTest::addColumn<bool>("manualThere");
     QTest::addColumn<bool>("viewerOpens");
+    QTest::addColumn<bool>("failsLater");
     QTest::addColumn<bool>("opened");
-    QTest::newRow("manual there") << true << true << true;
-    QTest::newRow("manual missing") << false << true << false;
-    QTest::newRow("viewer fails") << true << false << false;
+    QTest::newRow("manual there") << true << true << false << true;
+    QTest::newRow("manual missing") << false << true << false << false;
+    QTest::newRow("viewer fails") << true << false << false << false;
+    // The desktop's opener starts, then finds no program for PDFs.
+    QTest::newRow("no PDF viewer") << true << true << true << false;
 }
 
 void TestAbout::helpOpensTheManualOrSaysItWasNotFound()
 {
     QFETCH(bool, manualThere);
     QFETCH(bool, viewerOpens);
+    QFETCH(bool, failsLater);
     QFETCH(bool, opened);
     // Blanks in the folder's name as well as the manual's.
     QTemporaryDir dir(QDir::tempPath() + u"/program folder XXXXXX"_s);
@@ -164,6 +168,7 @@ void TestAbout::helpOpensTheManualOrSaysItWasNotFound()
     }
     ScriptedDialogs dialogs;
     dialogs.openUrlSucceeds = viewerOpens;
+    dialogs.openUrlFailsLater = failsLater;
 
     Help::openManual(dialogs, nullptr, dir.path());
 

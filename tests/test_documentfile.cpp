@@ -256,29 +256,50 @@ void TestDocumentFile::windows1252GainingACharacterIsSavedAsUtf8()
 void TestDocumentFile::readErrors_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<qint64>("size"); // of a file made at that name; -1: none
+    // A file made at that name: the head, the unit that many times (none
+    // made for -1), then the tail.
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<qint64>("units");
+    QTest::addColumn<QByteArray>("tail");
     QTest::addColumn<ReadError>("error");
 
-    QTest::newRow("missing") << u"missing"_s << qint64(-1) << ReadError::CannotOpen;
-    QTest::newRow("folder") << u"."_s << qint64(-1) << ReadError::CannotOpen;
-    QTest::newRow("largest allowed") << u"big"_s << DocumentFile::MaximumSize << ReadError::None;
+    constexpr qint64 longest = TextLimit::LongestText;
+    const QByteArray bom("\xEF\xBB\xBF");
+    const QByteArray euro("\xE2\x82\xAC");
+    QTest::newRow("missing") << u"missing"_s << QByteArray() << QByteArray() << qint64(-1)
+                             << QByteArray() << ReadError::CannotOpen;
+    QTest::newRow("folder") << u"."_s << QByteArray() << QByteArray() << qint64(-1) << QByteArray()
+                            << ReadError::CannotOpen;
+    // The largest file a text the editor holds can be saved as.
+    QTest::newRow("longest text, three bytes a character")
+        << u"big"_s << bom << euro << longest << QByteArray("\r\n") << ReadError::None;
     QTest::newRow("one byte too many")
-        << u"big"_s << DocumentFile::MaximumSize + 1 << ReadError::TooLarge;
+        << u"big"_s << bom << euro << longest << QByteArray("\r\n.") << ReadError::TooLarge;
+    QTest::newRow("longest text and its line ending")
+        << u"big"_s << QByteArray() << QByteArray("a") << longest << QByteArray("\n")
+        << ReadError::None;
+    QTest::newRow("one character too many")
+        << u"big"_s << QByteArray() << QByteArray("a") << longest + 1 << QByteArray()
+        << ReadError::TooLarge;
 }
 
 void TestDocumentFile::readErrors()
 {
     QFETCH(QString, name);
-    QFETCH(qint64, size);
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, unit);
+    QFETCH(qint64, units);
+    QFETCH(QByteArray, tail);
     QFETCH(ReadError, error);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(name);
-    if (size >= 0) {
+    if (units >= 0) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(size));
+        QVERIFY(file.write(head + unit.repeated(units) + tail) >= 0);
     }
 
     ReadError got = ReadError::None;
@@ -286,7 +307,7 @@ void TestDocumentFile::readErrors()
     QCOMPARE(got, error);
     QCOMPARE(decoded.has_value(), error == ReadError::None);
     if (decoded)
-        QCOMPARE(decoded->text.size(), size);
+        QCOMPARE(decoded->text.size(), units + (tail.isEmpty() ? 0 : 1));
 }
 
 void TestDocumentFile::failedWriteLeavesTheFileWhole_data()

@@ -1,9 +1,11 @@
 #include "documents/document.h"
 #include "documents/filetypesmain.h"
 #include "platform/textarea.h"
+#include "platform/textlimit.h"
 #include "speech/readaloud.h"
 #include "windowharness.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QDir>
@@ -40,6 +42,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
 //   type:TEXT        keys typed into the text
 //   answer:NAME      the next file dialog answers NAME in the folder ("answer:" cancels)
 //   dialog:BUTTON    the next of the program's own dialogs gets BUTTON pressed ("Enter" presses Enter)
+//   replace:yes|no   the answer to the next question whether to replace a file
 //   new, open, save, saveas, quit   the buttons of the window
 struct Session
 {
@@ -61,6 +64,8 @@ struct Session
                 h.dialogs.fileAnswers.push_back(arg.isEmpty() ? QString() : dir.filePath(arg));
             else if (step.startsWith(u"dialog:"))
                 pendingButtons.append(arg);
+            else if (step.startsWith(u"replace:"))
+                h.dialogs.yesNoAnswers.push_back(arg == u"yes");
             else
                 press(step);
         }
@@ -128,6 +133,8 @@ private slots:
     void undoAfterOpenOrNew();
     void droppedFiles();
     void droppedText();
+    void droppedFilesBeyondTheLongestText();
+    void theLongestTextSavesAndOpensAgain();
 };
 
 void TestDocuments::commands_data()
@@ -167,6 +174,14 @@ void TestDocuments::commands_data()
     row("a name without extension gets .txt", {u"type:hi"_s, u"answer:story"_s, u"saveas"_s})
         << false << true << u"Merrivox - story.txt"_s << u"hi"_s << Files{{u"story.txt"_s, "hi\n"}}
         << none << none << true;
+    // "b" typed and confirmed: the dialog asked about "b", the file is "b.txt".
+    row("a name without .txt that exists with it: No keeps the file",
+        {u"type:hi"_s, u"answer:b"_s, u"replace:no"_s, u"saveas"_s})
+        << true << false << untitled << u"hi"_s << Files{{u"b.txt"_s, "from b\n"}} << none << none
+        << true;
+    row("a name without .txt that exists with it: Yes replaces it",
+        {u"type:hi"_s, u"answer:b"_s, u"replace:yes"_s, u"saveas"_s})
+        << false << true << b << u"hi"_s << Files{{u"b.txt"_s, "hi\n"}} << none << none << true;
     row("cancelled save as", {u"type:hi"_s, u"answer:"_s, u"saveas"_s})
         << true << false << untitled << u"hi"_s << Files{} << none << none << true;
     row("save as a folder's name fails", {u"type:hi"_s, u"answer:folder.txt"_s, u"saveas"_s})
@@ -286,6 +301,7 @@ void TestDocuments::commands()
     for (const QString &name : s.h.dialogs.suggestedNames)
         QCOMPARE(name, u"Untitled"_s);
     QVERIFY(s.pendingButtons.isEmpty());
+    QVERIFY(s.h.dialogs.yesNoAnswers.empty());
 }
 
 void TestDocuments::newOrOpenStopsARead()
@@ -439,6 +455,55 @@ void TestDocuments::droppedText()
     QCOMPARE(memo->Text().size(), 4);
     QVERIFY(s.h.window.document().TextChange);
     QCOMPARE(s.h.window.document().Undo.size(), entries + 1);
+}
+
+void TestDocuments::droppedFilesBeyondTheLongestText()
+{
+    Session s;
+    // Within the limit on its own, but not with the text already there.
+    QString words;
+    while (words.size() < TextLimit::LongestText - 2)
+        words += u"a few words\n"_s;
+    words.truncate(TextLimit::LongestText - 2);
+    writeFile(s.dir.filePath(u"long.txt"_s), words.toUtf8());
+    TextArea *memo = s.h.window.EditFieldMemo;
+    QTest::keyClicks(memo, u"Start"_s);
+    s.h.window.document().TextChange = false;
+    const qsizetype entries = s.h.window.document().Undo.size();
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(s.dir.filePath(u"long.txt"_s))});
+    dragAndDrop(memo, data, {5, 5});
+
+    QCOMPARE(memo->Text(), u"Start"_s);
+    QVERIFY(!s.h.window.document().TextChange);
+    QCOMPARE(s.h.window.document().Undo.size(), entries);
+    QCOMPARE(s.h.dialogs.messages, QStringList{u"This Text Would Be Too Large"_s});
+}
+
+void TestDocuments::theLongestTextSavesAndOpensAgain()
+{
+    Session s;
+    // Pasted whole, in letters that take two bytes each in the file.
+    QString story;
+    while (story.size() < TextLimit::LongestText)
+        story += u"Zoë’s café\r"_s;
+    story.truncate(TextLimit::LongestText);
+    TextArea *memo = s.h.window.EditFieldMemo;
+    QApplication::clipboard()->setText(story);
+    QTest::mouseClick(s.h.window.PushButtonPasteMemo, Qt::LeftButton);
+    QCOMPARE(memo->TextLength(), TextLimit::LongestText);
+    // Not one character more.
+    QApplication::clipboard()->setText(u"!"_s);
+    QTest::mouseClick(s.h.window.PushButtonPasteMemo, Qt::LeftButton);
+    QCOMPARE(memo->TextLength(), TextLimit::LongestText);
+    QCOMPARE(s.h.dialogs.messages, QStringList{u"This Text Would Be Too Large"_s});
+
+    s.run({u"answer:long.txt"_s, u"saveas"_s, u"new"_s, u"answer:long.txt"_s, u"open"_s});
+    QCOMPARE(s.h.dialogs.messages, QStringList{u"This Text Would Be Too Large"_s});
+    QCOMPARE(s.h.window.windowTitle(), u"Merrivox - long.txt"_s);
+    // Saving added the one line ending the text lacked.
+    QCOMPARE(memo->Text(), story + u'\r');
 }
 
 QTEST_MAIN(TestDocuments)

@@ -132,6 +132,9 @@ void TestPreferences::reading()
     QVERIFY(w.ListboxVoices->currentItem()->isSelected());
     QCOMPARE(w.CheckBoxBold->isChecked(), bold);
     QCOMPARE(w.Bold, bold);
+    QCOMPARE(w.EditFieldMemo->Bold(), bold);
+    // The Edit menu offers the opposite of what the text is.
+    QCOMPARE(w.menuItem(u"MenuBold")->text().remove(u'&'), bold ? u"UnBold"_s : u"Bold"_s);
     QCOMPARE(w.content()->palette().color(QPalette::Window).name(), colours[0]);
     QCOMPARE(w.EditFieldMemo->TextColor().name(), colours[1]);
     QCOMPARE(w.EditFieldMemo->BackColor().name(), colours[2]);

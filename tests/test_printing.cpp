@@ -289,7 +289,7 @@ void TestPrinting::pagesFollowTheText_data()
     QTest::addColumn<int>("moreLines");
     QTest::addColumn<int>("pages");
 
-    QTest::newRow("empty text prints nothing") << 0.0 << 0 << 0;
+    QTest::newRow("empty text prints one blank page") << 0.0 << 0 << 1;
     QTest::newRow("one line") << 0.0 << 1 << 1;
     QTest::newRow("two and a half pages") << 2.5 << 0 << 3;
     QTest::newRow("three full pages, no blank fourth") << 3.0 << 0 << 3;
@@ -312,7 +312,9 @@ void TestPrinting::pagesFollowTheText()
     const QList<Page> printed = bench.printed();
     QCOMPARE(printed.size(), pages);
     QCOMPARE(wordsOf(printed), text);
-    QVERIFY2(misplaced(printed).isEmpty(), qPrintable(misplaced(printed)));
+    // An empty text's one page is blank on purpose.
+    if (!text.isEmpty())
+        QVERIFY2(misplaced(printed).isEmpty(), qPrintable(misplaced(printed)));
 }
 
 void TestPrinting::longParagraphsWrapInsideTheBlock()

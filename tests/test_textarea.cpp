@@ -1,5 +1,8 @@
 #include "platform/textarea.h"
 
+#include "platform/textlimit.h"
+
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -22,6 +25,9 @@ private slots:
     void displayedLinesAndScrolling();
     void appearanceAppliesToTheWholeText();
     void textWithoutSpacesWrapsAnywhere();
+    void pasteOfNothingDoesNothing();
+    void textStopsAtTheLongestTheEditorTakes_data();
+    void textStopsAtTheLongestTheEditorTakes();
 };
 
 void TestTextArea::lineBreaksAreOneCarriageReturn_data()
@@ -224,6 +230,69 @@ void TestTextArea::textWithoutSpacesWrapsAnywhere()
     area.setSelText(u"start"_s);
     QCOMPARE(area.Text(), u"start\rMore Some words."_s);
     QCOMPARE(area.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void TestTextArea::pasteOfNothingDoesNothing()
+{
+    TextArea area;
+    area.setText(u"keep"_s);
+    QSignalSpy changes(&area, &TextArea::TextChange);
+    area.insertFromMimeData(nullptr);
+    QMimeData empty;
+    area.insertFromMimeData(&empty);
+    QCOMPARE(area.Text(), u"keep"_s);
+    QCOMPARE(changes.size(), 0);
+}
+
+void TestTextArea::textStopsAtTheLongestTheEditorTakes_data()
+{
+    QTest::addColumn<QString>("how"); // paste, key
+    QTest::addColumn<QString>("incoming");
+    QTest::addColumn<qint64>("selected"); // characters selected at the end
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("paste up to the limit") << u"paste"_s << u"abc"_s << qint64(0) << true;
+    QTest::newRow("paste one past it") << u"paste"_s << u"abcd"_s << qint64(0) << false;
+    QTest::newRow("paste over a selection") << u"paste"_s << u"abcd"_s << qint64(1) << true;
+    // A pasted CR LF is one line break.
+    QTest::newRow("paste of line breaks") << u"paste"_s << u"a\r\nb"_s << qint64(0) << true;
+    QTest::newRow("key at the limit") << u"key"_s << u"x"_s << qint64(0) << false;
+    QTest::newRow("key over a selection") << u"key"_s << u"x"_s << qint64(1) << true;
+}
+
+void TestTextArea::textStopsAtTheLongestTheEditorTakes()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, incoming);
+    QFETCH(qint64, selected);
+    QFETCH(bool, taken);
+
+    TextArea area;
+    // Three characters short of the limit; a key comes when it is reached.
+    const qint64 room = how == u"key" ? 0 : 3;
+    QString text(TextLimit::LongestText - room, u'a');
+    for (qsizetype i = 60; i < text.size(); i += 61)
+        text[i] = u'\r';
+    area.setText(text);
+    area.setSelStart(area.TextLength() - selected);
+    area.setSelLength(selected);
+    QSignalSpy refused(&area, &TextArea::InsertRefused);
+    QSignalSpy changes(&area, &TextArea::TextChange);
+
+    if (how == u"paste") {
+        QMimeData data;
+        data.setText(incoming);
+        area.insertFromMimeData(&data);
+    } else {
+        QTest::keyClicks(&area, incoming);
+    }
+
+    QCOMPARE(changes.isEmpty(), !taken);
+    QCOMPARE(refused.size(), how == u"paste" && !taken ? 1 : 0);
+    QVERIFY(area.TextLength() <= TextLimit::LongestText);
+    // Backspace still takes away at the limit.
+    QTest::keyClick(&area, Qt::Key_Backspace);
+    QVERIFY(area.TextLength() < TextLimit::LongestText);
 }
 
 QTEST_MAIN(TestTextArea)

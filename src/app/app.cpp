@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/commandline.h"
 #include "mainwindow/windowmain.h"
 #include "platform/espeakspeechengine.h"
 #include "platform/programfolder.h"
@@ -14,6 +15,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QListWidget>
@@ -32,13 +34,18 @@ class NotingDialogs final : public Dialogs
 {
 public:
     void messageBox(QWidget *, const QString &text) override { messages.append(text); }
+    bool askYesNo(QWidget *, const QString &text) override
+    {
+        messages.append(text);
+        return false;
+    }
     QString openFileName(QWidget *, const QString &, const QString &) override { return {}; }
     QString saveFileName(QWidget *, const QString &, const QString &) override { return {}; }
     std::optional<QColor> pickColor(QWidget *, const QColor &, const QString &) override
     {
         return std::nullopt;
     }
-    bool openUrl(const QUrl &url) override
+    bool openUrl(const QUrl &url, std::function<void()> = {}) override
     {
         openedUrls.append(url);
         return true;
@@ -121,9 +128,21 @@ int App::run()
         "the speech. Prints one line per item (ok or FAILED); exits with 0 when all are "
         "there, else 1. Run it with QT_QPA_PLATFORM=offscreen where there is no display."_s);
     parser.addOption(selfCheckOption);
-    parser.addPositionalArgument(u"file"_s, u"A text file to open."_s, u"[file]"_s);
-    // Ends the program for --help, --version and options it does not know.
-    parser.process(*this);
+    parser.addPositionalArgument(u"file"_s,
+                                 u"A text file to open. Everything after -- is a file, even "
+                                 "when its name starts with a dash."_s,
+                                 u"[--] [file]"_s);
+    const CommandLine line = CommandLine::parse(
+        arguments(), [](const QString &path) { return QFileInfo::exists(path); });
+    if (!line.unknown.isEmpty()) {
+        std::fprintf(stderr, "%s\n\n%s",
+                     qPrintable(u"Unknown option or missing file: %1"_s.arg(line.unknown)),
+                     qPrintable(parser.helpText()));
+        return 2;
+    }
+    // The parser sees only the options, so no file is taken for one. It ends
+    // the program for --help and --version.
+    parser.process(QStringList{arguments().constFirst()} + line.options);
     if (parser.isSet(selfCheckOption))
         return selfCheck();
 
@@ -145,8 +164,8 @@ int App::run()
     m_windowMain->Open();
     // A file given by the desktop ("Open With Merrivox") opens once the
     // window is up, as Open would open it.
-    if (const QStringList files = parser.positionalArguments(); !files.isEmpty())
-        m_windowMain->OpenDocumentFile(files.first());
+    if (!line.files.isEmpty())
+        m_windowMain->OpenDocumentFile(line.files.first());
     return exec();
 }
 

@@ -4,6 +4,7 @@
 #include "documents/unsavedchangesdialogs.h"
 #include "platform/dialogs.h"
 #include "platform/textarea.h"
+#include "platform/textlimit.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -17,6 +18,7 @@ const QString UntitledTitle = u"Merrivox - Untitled.txt"_s;
 const QString UnableToOpen = u"Unable To Open The File"_s;
 const QString UnableToSave = u"Unable To Save The File"_s;
 const QString TooLargeToOpen = u"This File Is Too Large To Open"_s;
+const QString TooLargeToAdd = u"This Text Would Be Too Large"_s;
 
 } // namespace
 
@@ -122,12 +124,11 @@ void Document::SaveText()
 
 void Document::SaveAs()
 {
-    QString path = m_window.dialogs.saveFileName(&m_window.window, u"Untitled"_s,
-                                                 FileTypesMain::SaveAsFilter());
+    const QString path = m_window.dialogs.saveFileNameWithExtension(
+        &m_window.window, u"Untitled"_s, FileTypesMain::SaveAsFilter(),
+        FileTypesMain::SaveAsExtension());
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += FileTypesMain::SaveAsExtension();
     if (!saveTo(path))
         return;
     TextChange = false;
@@ -142,6 +143,11 @@ bool Document::saveTo(const QString &path)
         return true;
     m_window.dialogs.messageBox(&m_window.window, UnableToSave);
     return false;
+}
+
+void Document::EditFieldMemo_InsertRefused()
+{
+    m_window.dialogs.messageBox(&m_window.window, TooLargeToAdd);
 }
 
 bool Document::Event_CancelClose()
@@ -187,12 +193,22 @@ void Document::EditFieldMemo_DropObject(const QStringList &files)
 {
     TextArea &memo = m_window.EditFieldMemo;
     bool skipped = false;
+    QStringList texts;
+    qint64 length = memo.TextLength();
     for (const QString &path : files) {
-        if (const auto file = DocumentFile::read(path))
-            memo.AppendText(file->text);
-        else
+        if (auto file = DocumentFile::read(path)) {
+            length += file->text.size();
+            texts.append(std::move(file->text));
+        } else {
             skipped = true;
+        }
     }
+    if (!texts.isEmpty() && !TextLimit::fits(length, texts.constLast().endsWith(u'\r'))) {
+        EditFieldMemo_InsertRefused();
+        return;
+    }
+    for (const QString &text : std::as_const(texts))
+        memo.AppendText(text);
     Undo.append(memo.Text());
     TextChange = true;
     memo.setTextSize(m_window.SliderFontSize.value());

@@ -58,7 +58,11 @@ public:
     void UndoText();
     bool EditFieldMemo_KeyDown();
     void EditFieldMemo_TextChange();
+    // Files dropped on the text are added at its end, unless the text would
+    // grow longer than the editor takes.
     void EditFieldMemo_DropObject(const QStringList &files);
+    // A paste or drop was too long to take: the user is told.
+    void EditFieldMemo_InsertRefused();
 
     // Asks about unsaved text before the window closes; true keeps it open.
     bool Event_CancelClose();

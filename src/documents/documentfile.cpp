@@ -202,9 +202,12 @@ std::optional<Decoded> read(const QString &path, ReadError *error)
         return fail(ReadError::CannotOpen);
     if (bytes.size() > MaximumSize)
         return fail(ReadError::TooLarge);
+    Decoded decoded = decode(bytes);
+    if (!TextLimit::fits(decoded.text.size(), decoded.text.endsWith(CR)))
+        return fail(ReadError::TooLarge);
     if (error)
         *error = ReadError::None;
-    return decode(bytes);
+    return decoded;
 }
 
 bool write(const QString &path, QStringView text, DocumentFormat &format)

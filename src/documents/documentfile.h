@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/textlimit.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -25,8 +27,9 @@ struct DocumentFormat
 // from one line ending added to a text that does not end with one.
 namespace DocumentFile {
 
-// Larger files are refused.
-constexpr qint64 MaximumSize = 10 * 1024 * 1024;
+// Larger files are refused, and so are files holding a longer text than
+// the editor takes.
+constexpr qint64 MaximumSize = TextLimit::LongestFile;
 
 struct Decoded
 {

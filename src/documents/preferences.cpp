@@ -80,9 +80,7 @@ void Preferences::apply(const QStringList &lines)
 
     selectVoice(lines[2]);
 
-    w.Bold = PrefsFormat::isTrue(lines[3]);
-    w.CheckBoxBold.setChecked(w.Bold);
-    w.EditFieldMemo.setBold(w.Bold);
+    w.showBold(PrefsFormat::isTrue(lines[3]));
 
     BackColor::set(w.content, colourOf(lines, 4));
     w.EditFieldMemo.setTextColor(colourOf(lines, 5));

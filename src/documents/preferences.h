@@ -36,6 +36,9 @@ public:
         QString &Language;
         // Marks the spelling-language menu item of Language.
         std::function<void()> markSpellingLanguage;
+        // Makes the text bold or not, with the check box, the menu item's
+        // caption and Bold.
+        std::function<void(bool)> showBold;
         Dialogs &dialogs;
     };
 

@@ -49,7 +49,8 @@ WindowMain::WindowMain(Services services)
         Preferences::Window{*this, *content(), *EditFieldMemo, *SliderFontSize, *StaticTextFontSize,
                             *SliderTalkSpeed, *StaticTextSpeekingSpeedNumber, *ListboxVoices,
                             *CheckBoxBold, *ListboxHighlightText, Bold, FColor, Language,
-                            [this] { MarkSpellingLanguage(); }, m_services.dialogs},
+                            [this] { MarkSpellingLanguage(); },
+                            [this](bool bold) { m_appearance->showBold(bold); }, m_services.dialogs},
         m_services.prefsFolder);
     m_spelling = std::make_unique<SpellChecking>(SpellChecking::Window{
         *this, *EditFieldMemo, Language, m_services.dialogs, [this] { MarkSpellingLanguage(); },
@@ -97,6 +98,8 @@ void WindowMain::wireEvents()
         [this](QPoint at) { m_clipboard->showContextMenu(at); });
     connect(EditFieldMemo, &TextArea::DropObject, this,
             [this](const QStringList &files) { m_document->EditFieldMemo_DropObject(files); });
+    connect(EditFieldMemo, &TextArea::InsertRefused, this,
+            [this] { m_document->EditFieldMemo_InsertRefused(); });
 
     connect(PushButtonReadFromStart, &QPushButton::clicked, this, &WindowMain::ReadFromStart);
     connect(PushButtonReadFromCursor, &QPushButton::clicked, this, &WindowMain::ReadFromCursor);

@@ -55,6 +55,14 @@ void WindowMain::createControls()
     // clang-format on
     StaticTextHighlight->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    // A click on a button, slider or list leaves the keyboard with the text:
+    // the next letters go into the story, and a Space does not press the
+    // button again. Tab still reaches every control.
+    for (QWidget *control : content()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control != EditFieldMemo && (control->focusPolicy() & Qt::ClickFocus))
+            control->setFocusPolicy(Qt::TabFocus);
+    }
+
     TimerMain = new QTimer(content());
     TimerMain->setObjectName(u"TimerMain"_s);
     TimerMain->setSingleShot(false);

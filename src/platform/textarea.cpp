@@ -1,8 +1,10 @@
 #include "platform/textarea.h"
 
+#include "platform/textlimit.h"
 #include "platform/textsize.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -289,6 +291,15 @@ void TextArea::keyPressEvent(QKeyEvent *event)
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
+    // Backspace and Delete carry a text too, but take nothing in.
+    const QString typed = event->text();
+    const bool inserts =
+        !typed.isEmpty() && (typed.front().isPrint() || typed == u"\r" || typed == u"\t");
+    if (inserts && !isReadOnly() && !wouldFit(typed)) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
     if (m_keyDown && m_keyDown(event)) {
         event->accept();
         return;
@@ -302,10 +313,28 @@ void TextArea::keyPressEvent(QKeyEvent *event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
+bool TextArea::wouldFit(QStringView incoming) const
+{
+    // A pasted CR LF becomes one line break.
+    const qint64 length = TextLength() - SelLength() + incoming.size() - incoming.count(u"\r\n");
+    return length <= TextLimit::LongestText;
+}
+
 void TextArea::insertFromMimeData(const QMimeData *source)
 {
-    if (source->hasText())
-        wrapAnywhereFor(source->text());
+    // Under X an empty clipboard holds data without a single format, which
+    // Qt's own insertion does not expect (it crashes on it).
+    if (!source || !QPlainTextEdit::canInsertFromMimeData(source))
+        return;
+    if (source->hasText()) {
+        const QString text = source->text();
+        if (!wouldFit(text)) {
+            m_insertRefused = true;
+            emit InsertRefused();
+            return;
+        }
+        wrapAnywhereFor(text);
+    }
     QPlainTextEdit::insertFromMimeData(source);
 }
 
@@ -314,7 +343,7 @@ namespace {
 QStringList localFiles(const QMimeData *source)
 {
     QStringList files;
-    if (!source->hasUrls())
+    if (!source || !source->hasUrls())
         return files;
     for (const QUrl &url : source->urls()) {
         if (url.isLocalFile())
@@ -338,7 +367,14 @@ void TextArea::dropEvent(QDropEvent *event)
         return;
     }
     if (files.isEmpty()) {
+        m_insertRefused = false;
         QPlainTextEdit::dropEvent(event);
+        if (m_insertRefused) {
+            // Nothing came in, so a move must not take the text from where it was.
+            event->setDropAction(Qt::IgnoreAction);
+            event->ignore();
+            return;
+        }
     } else {
         // Files are not inserted where they land; the receiver decides.
         event->acceptProposedAction();

@@ -71,15 +71,23 @@ public:
 signals:
     // The text changed, by typing or by code.
     void TextChange();
+    // A paste or a drop of text was refused: the text would grow longer
+    // than the editor takes. Nothing changed.
+    void InsertRefused();
     // Something was dropped: the local files it lists (their content is for
     // the receiver to add), or none when it was text, already inserted.
     void DropObject(const QStringList &files);
+
+public:
+    // What a paste or a drop brings in; nothing when there is nothing (an
+    // empty clipboard under X has no format at all) or when the text would
+    // grow longer than the editor takes (then InsertRefused).
+    void insertFromMimeData(const QMimeData *source) override;
 
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    void insertFromMimeData(const QMimeData *source) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void dropEvent(QDropEvent *event) override;
 
@@ -87,6 +95,9 @@ private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);
     void adaptWrapping(int position, int charsAdded);
     void wrapAnywhereFor(QStringView incoming);
+    // Whether the text stays within the longest the editor takes when the
+    // incoming text replaces the selection.
+    bool wouldFit(QStringView incoming) const;
     void setWrapAnywhere(bool anywhere);
 
     bool isMenuKey(const QKeyEvent *event) const;
@@ -97,4 +108,5 @@ private:
     ContextMenuHandler m_contextMenu;
     bool m_replacingText = false;
     bool m_wrapAnywhere = false;
+    bool m_insertRefused = false;
 };

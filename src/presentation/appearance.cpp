@@ -47,13 +47,17 @@ void Appearance::BoldText()
 {
     if (m_window.StartingUp)
         return;
-    const bool bold = !m_window.Bold;
+    showBold(!m_window.Bold);
+    m_window.SavePrefs();
+}
+
+void Appearance::showBold(bool bold)
+{
     m_window.EditFieldMemo.setBold(bold);
     m_window.CheckBoxBold.setChecked(bold);
     if (QAction *item = m_window.MenuBold ? m_window.MenuBold() : nullptr)
         item->setText(bold ? u"UnBold"_s : u"Bold"_s);
     m_window.Bold = bold;
-    m_window.SavePrefs();
 }
 
 void Appearance::ShowColors()

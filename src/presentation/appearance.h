@@ -47,6 +47,9 @@ public:
     void MenuDecFont_Action();
     // Toggles bold: text, check box, menu caption, then the preferences.
     void BoldText();
+    // The text, the check box, the menu item's caption and Bold all say the
+    // same; nothing is saved.
+    void showBold(bool bold);
     // Shows the colour window until it closes.
     void ShowColors();
 

@@ -4,12 +4,18 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QUrl>
 
 void Help::openManual(Dialogs &dialogs, QWidget *parent, const QString &programFolder)
 {
     const QFileInfo manual(QDir(programFolder).filePath(manualFileName()));
-    // A file URL carries the blanks of the name safely; no shell sees it.
-    if (!manual.isFile() || !dialogs.openUrl(QUrl::fromLocalFile(manual.absoluteFilePath())))
+    const auto notFound = [&dialogs, parent = QPointer<QWidget>(parent)] {
         dialogs.messageBox(parent, QStringLiteral("Merrivox Manual Not Found"));
+    };
+    // A file URL carries the blanks of the name safely; no shell sees it.
+    // The opener may start and only then find no viewer for PDFs.
+    if (!manual.isFile() ||
+        !dialogs.openUrl(QUrl::fromLocalFile(manual.absoluteFilePath()), notFound))
+        notFound();
 }

@@ -97,10 +97,8 @@ void Printing::PrintMemo()
     if (!m_window.dialogs.printDialog(&m_window.window, printer))
         return;
 
+    // An empty story prints one blank sheet, so the child sees that Print worked.
     const TextArea &memo = m_window.EditFieldMemo;
-    // An empty story prints nothing rather than a blank sheet.
-    if (memo.TextLength() == 0)
-        return;
     QFont font = memo.font();
     font.setPointSize(m_window.PrintFontSize > 0 ? m_window.PrintFontSize : fallbackPrintFontSize);
     printText(printer, memo.toPlainText(), font);

@@ -27,12 +27,11 @@ void SaveToSoundCommand::run()
     reading.FreshEngine();
     const QString text = m_window.EditFieldMemo.Text();
 
-    QString path = m_window.dialogs.saveFileName(&m_window.window, QStringLiteral("untitled.wav"),
-                                                 FileTypesSound::WAVFilter());
+    const QString path = m_window.dialogs.saveFileNameWithExtension(
+        &m_window.window, QStringLiteral("untitled.wav"), FileTypesSound::WAVFilter(),
+        FileTypesSound::WAVExtension());
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += FileTypesSound::WAVExtension();
 
     // The notice keeps the window from taking input while the file is written.
     WindowSavingSound notice(&m_window.window);

@@ -21,6 +21,12 @@ void ScriptedDialogs::messageBox(QWidget *, const QString &text)
     messages.append(text);
 }
 
+bool ScriptedDialogs::askYesNo(QWidget *, const QString &text)
+{
+    questions.append(text);
+    return nextAnswer(yesNoAnswers);
+}
+
 QString ScriptedDialogs::openFileName(QWidget *, const QString &title, const QString &filter)
 {
     fileTitles.append(title);
@@ -42,9 +48,11 @@ std::optional<QColor> ScriptedDialogs::pickColor(QWidget *, const QColor &initia
     return nextAnswer(colorAnswers);
 }
 
-bool ScriptedDialogs::openUrl(const QUrl &url)
+bool ScriptedDialogs::openUrl(const QUrl &url, std::function<void()> failedLater)
 {
     openedUrls.append(url);
+    if (openUrlSucceeds && openUrlFailsLater && failedLater)
+        failedLater();
     return openUrlSucceeds;
 }
 

@@ -18,25 +18,30 @@ class ScriptedDialogs final : public Dialogs
 {
 public:
     void messageBox(QWidget *parent, const QString &text) override;
+    bool askYesNo(QWidget *parent, const QString &text) override;
     QString openFileName(QWidget *parent, const QString &title, const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &suggestedName,
                          const QString &filter) override;
     std::optional<QColor> pickColor(QWidget *parent, const QColor &initial,
                                     const QString &prompt) override;
-    bool openUrl(const QUrl &url) override;
+    bool openUrl(const QUrl &url, std::function<void()> failedLater = {}) override;
     bool pageSetup(QWidget *parent, QPrinter &printer) override;
     bool printDialog(QWidget *parent, QPrinter &printer) override;
 
     // Script
     std::deque<QString> fileAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
+    std::deque<bool> yesNoAnswers; // unscripted: No
     bool openUrlSucceeds = true;
+    // The desktop's opener starts, then finds nothing to show the file with.
+    bool openUrlFailsLater = false;
     std::deque<bool> pageSetupAnswers;
     std::deque<bool> printAnswers;
     QString printToPdf;
 
     // Record
     QStringList messages;
+    QStringList questions;
     // Each colour picker shown: the colour it started from and its prompt.
     QList<std::pair<QColor, QString>> colorPicks;
     QStringList fileTitles;

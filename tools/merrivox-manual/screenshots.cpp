@@ -35,13 +35,18 @@ public:
     {}
 
     void messageBox(QWidget *, const QString &text) override { m_problems.append(text); }
+    bool askYesNo(QWidget *, const QString &text) override
+    {
+        m_problems.append(text);
+        return false;
+    }
     QString openFileName(QWidget *, const QString &, const QString &) override { return {}; }
     QString saveFileName(QWidget *, const QString &, const QString &) override { return {}; }
     std::optional<QColor> pickColor(QWidget *, const QColor &, const QString &) override
     {
         return std::nullopt;
     }
-    bool openUrl(const QUrl &) override { return false; }
+    bool openUrl(const QUrl &, std::function<void()> = {}) override { return false; }
     bool pageSetup(QWidget *, QPrinter &) override { return false; }
     bool printDialog(QWidget *, QPrinter &) override { return false; }
 
