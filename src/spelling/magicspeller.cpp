@@ -69,6 +69,7 @@ void MagicSpeller::MagicSpeller_initialize(const QString &dictionaryFile)
     m_windowX = int(std::trunc(screen.width() / 2.0 - 183));
     m_windowY = int(std::trunc(screen.height() / 2.0 - 193));
     m_db.reset();
+    m_unsuitable = UnsuitableWords::forDictionaryFile(dictionaryFile);
 
     if (auto container = DictionaryContainer::open(dictionaryFile)) {
         if (const std::optional<QString> name = container->encodingName()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "spelling/spellinghost.h"
+#include "spelling/unsuitablewords.h"
 
 #include <QString>
 #include <QStringList>
@@ -88,6 +89,8 @@ private:
     std::shared_ptr<const TextEncoding> m_encoding;
     std::unique_ptr<DictionaryLists> m_db;
     std::unique_ptr<UserDictionary> m_userDict;
+    // Never offered as a suggestion, from the dictionary or the user's words.
+    UnsuitableWords m_unsuitable;
     int m_windowX = 0;
     int m_windowY = 0;
     bool m_win98Env = false;

@@ -162,7 +162,8 @@ void MagicSpeller::getSuggestions(const QString &original)
         }
         const qint64 limit = best.limit();
         const qint64 distance = editDistanceWithin(word, candidate, limit, row);
-        if (distance <= limit)
+        // Left out before the best are chosen, so the next one takes its place.
+        if (distance <= limit && !m_unsuitable.contains(candidate))
             best.offer(distance, candidate.toString());
     };
     scanCandidates(word, userWords, score);
@@ -192,6 +193,8 @@ void MagicSpeller::getSuggestionsSearchCriteria(const QString &original, const Q
         return;
     const QString word = m_encoding->fold(original);
     scanCandidates(word, listName, [&](QStringView line, bool capitalise) {
+        if (m_unsuitable.contains(line))
+            return;
         const QString candidate = shownCandidate(line, capitalise, *m_encoding);
         initialSuggestions.append(QString::number(EditDistance(word, candidate)) % u'\t' %
                                   candidate);
