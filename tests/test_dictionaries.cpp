@@ -2,6 +2,7 @@
 #include "spelling/dictionarycontainer.h"
 #include "spelling/dictionarylists.h"
 #include "spelling/magicspeller.h"
+#include "spelling/unsuitablewords.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +22,9 @@ private slots:
     void wordsAsWritten();
     void commonMisspellingsFirst_data();
     void commonMisspellingsFirst();
+    void suggestionsHoldNoUnsuitableWord_data();
+    void suggestionsHoldNoUnsuitableWord();
+    void unsuitableWordsOfTheUserAreNotSuggestedEither();
 
 private:
     QTemporaryDir m_dir;
@@ -179,6 +183,87 @@ void TestDictionaries::commonMisspellingsFirst()
     s->MagicSpeller_maxSuggestions = 7;
     QVERIFY(s->wordSpelledWrong(word, true));
     QCOMPARE(s->MagicSpeller_wordSuggestions.value(0), first);
+}
+
+// Misspellings, most of them a child's, whose suggestions once held a slur or
+// a swear word; the word itself still checks correct when typed.
+void TestDictionaries::suggestionsHoldNoUnsuitableWord_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("unsuitable"); // was among its suggestions
+
+    const struct
+    {
+        const char *file;
+        const char *language;
+        QStringList probes; // misspelling:unsuitable suggestion
+    } languages[] = {
+        {"SCOWL-6 base", "US",
+         {u"Bigga:Nigga"_s, u"biech:bitch"_s, u"figger:nigger"_s, u"fack:fuck"_s, u"shet:shit"_s,
+          u"kunt:cunt"_s}},
+        {"SCOWL-6 British", "Br",
+         {u"biech:bitch"_s, u"fack:fuck"_s, u"arss:arse"_s, u"bolocks:bollocks"_s}},
+        {"French", "French",
+         {u"salaut:salaud"_s, u"negre:nègre"_s, u"cont:cons"_s, u"puttain:putain"_s}},
+        {"German", "German",
+         {u"Scheise:Scheiße"_s, u"Neher:Neger"_s, u"Hurre:Hure"_s, u"Pise:Pisse"_s}},
+        {"Icelandic", "Icelandic", {u"tik:tík"_s, u"helviti:helvíti"_s, u"kunda:kunta"_s}},
+        {"Italian", "Italian",
+         {u"cogione:coglione"_s, u"putana:puttana"_s, u"merrda:merda"_s}},
+        {"Spanish", "Spanish",
+         {u"cabron:cabrón"_s, u"mierdo:mierda"_s, u"polya:polla"_s, u"marikon:maricón"_s}},
+    };
+    for (const auto &language : languages) {
+        for (const QString &probe : language.probes) {
+            const QString word = probe.section(u':', 0, 0);
+            QTest::addRow("%s %s", language.language, qPrintable(word))
+                << QString::fromLatin1(language.file) << QString::fromLatin1(language.language)
+                << word << probe.section(u':', 1);
+        }
+    }
+}
+
+void TestDictionaries::suggestionsHoldNoUnsuitableWord()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, language);
+    QFETCH(QString, word);
+    QFETCH(QString, unsuitable);
+
+    const UnsuitableWords list = UnsuitableWords::forLanguage(language);
+    QVERIFY(list.contains(unsuitable));
+    Speller s;
+    s->setUserDictLoc(m_dir.filePath(u"user dict"_s));
+    s->MagicSpeller_initialize(dictionary(file));
+    s->MagicSpeller_maxSuggestions = 7;
+    QVERIFY(s->wordSpelledWrong(word, true));
+    const QStringList suggestions = s->MagicSpeller_wordSuggestions;
+    // Seven still, the places of the words left out taken by others.
+    QCOMPARE(suggestions.size(), 7);
+    for (const QString &suggestion : suggestions)
+        QVERIFY2(!list.contains(suggestion), qPrintable(suggestions.join(u", ")));
+    // Checking is not changed: the word typed whole is not flagged.
+    QVERIFY(!s->wordSpelledWrong(unsuitable, false));
+}
+
+void TestDictionaries::unsuitableWordsOfTheUserAreNotSuggestedEither()
+{
+    // A dictionary named as the US English one, holding one word; the rest
+    // comes from the user's words.
+    QTemporaryDir dir;
+    const QString dict = makeDictionary(dir.filePath(u"MagicSpeller SCOWL-6 base dict"_s),
+                                        {u"beach"_s});
+    writeFile(dir.filePath(u"user dict"_s), "bitch\nbench\n");
+    Speller s;
+    s->setUserDictLoc(dir.filePath(u"user dict"_s));
+    s->MagicSpeller_initialize(dict);
+    s->MagicSpeller_maxSuggestions = 7;
+    QVERIFY(s->wordSpelledWrong(u"biech"_s, true));
+    QCOMPARE(s->MagicSpeller_wordSuggestions, (QStringList{u"bench"_s, u"beach"_s}));
+    // Typed, the user's word is a word.
+    QVERIFY(!s->wordSpelledWrong(u"bitch"_s, false));
 }
 
 QTEST_GUILESS_MAIN(TestDictionaries)

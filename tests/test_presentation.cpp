@@ -444,6 +444,74 @@ private slots:
         QTest::keyClicks(s.w.EditFieldMemo, u"x"_s);
         QCOMPARE(s.w.EditFieldMemo->Text(), u"x"_s);
     }
+
+    // Under X an empty clipboard holds no format at all; the offscreen
+    // platform's never is that empty, so CTest runs these under X as well.
+    void pasteWithNothingToPasteChangesNothing_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("Ctrl+V") << u"key"_s;
+        QTest::newRow("Edit menu") << u"menu"_s;
+        QTest::newRow("Paste button") << u"button"_s;
+        QTest::newRow("context menu") << u"context"_s;
+    }
+    void pasteWithNothingToPasteChangesNothing()
+    {
+        QFETCH(QString, route);
+        Window s;
+        QTest::keyClicks(s.w.EditFieldMemo, u"my story"_s);
+        QApplication::clipboard()->clear();
+        if (route == u"key")
+            QTest::keyClick(s.w.EditFieldMemo, Qt::Key_V, Qt::ControlModifier);
+        else if (route == u"menu")
+            s.w.menuItem(u"EditPaste")->trigger();
+        else if (route == u"button")
+            QTest::mouseClick(s.w.PushButtonPasteMemo, Qt::LeftButton);
+        else
+            chooseFromContextMenu(*s.w.EditFieldMemo, u"Paste"_s);
+        QCOMPARE(s.w.EditFieldMemo->Text(), u"my story"_s);
+        QVERIFY(s.w.isVisible());
+    }
+
+    // A click on any control leaves the keyboard with the text: the next
+    // letters go into the story, not to the control (a Space would press a
+    // button again). Tab still reaches each of them.
+    void aClickLeavesTheKeyboardWithTheText_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char *name :
+             {"PushButtonUndo", "PushButtonPasteMemo", "PushButtonCut", "PushButtonCopy",
+              "PushButtonSave", "PushButtonSelectAll", "PushButtonStop", "SliderFontSize",
+              "SliderTalkSpeed", "ListboxVoices", "ListboxHighlightText", "CheckBoxBold",
+              "PushButtonColor"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void aClickLeavesTheKeyboardWithTheText()
+    {
+        QFETCH(QString, control);
+        Window s;
+        QApplication::clipboard()->setText(u" "_s);
+        QTest::keyClicks(s.w.EditFieldMemo, u"I like cats"_s);
+        QWidget *clicked = s.w.findChild<QWidget *>(control);
+        QVERIFY(clicked);
+        QVERIFY(clicked->focusPolicy() & Qt::TabFocus);
+
+        whileModal([&] {
+            if (auto *list = qobject_cast<QListWidget *>(clicked))
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualItemRect(list->item(1)).center());
+            else
+                QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(clicked->width() * 3 / 4, clicked->height() / 2));
+        });
+        // As the window manager does when a window over it closes (the
+        // offscreen platform does not).
+        s.w.activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(s.w.EditFieldMemo));
+        s.w.EditFieldMemo->setSelStart(s.w.EditFieldMemo->TextLength());
+        QTest::keyClicks(QApplication::focusWidget(), u" and dogs"_s);
+        QVERIFY2(s.w.EditFieldMemo->Text().endsWith(u" and dogs"_s),
+                 qPrintable(s.w.EditFieldMemo->Text()));
+    }
 };
 
 QTEST_MAIN(TestPresentation)

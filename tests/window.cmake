@@ -23,3 +23,19 @@ merrivox_add_test(test_unsavedchangesdialogs SOURCES test_unsavedchangesdialogs.
   LIBS merrivox_documents)
 merrivox_add_test(test_presentation SOURCES test_presentation.cpp
   LIBS merrivox_mainwindow merrivox_testsupport)
+# The command line: what it opens, and the program's answer to a mistake.
+merrivox_add_test(test_commandline SOURCES test_commandline.cpp LIBS merrivox_app)
+target_compile_definitions(test_commandline PRIVATE MERRIVOX_PROGRAM="$<TARGET_FILE:merrivox>")
+add_dependencies(test_commandline merrivox)
+# The clipboard and keyboard rows once more under X (Xvfb): an empty clipboard
+# there holds no format at all, and a clicked control may keep the keyboard,
+# neither of which the offscreen platform shows.
+find_program(MERRIVOX_XVFB_RUN xvfb-run REQUIRED)
+add_test(NAME test_presentation_xcb
+  COMMAND ${MERRIVOX_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:test_presentation>
+    pasteWithNothingToPasteChangesNothing aClickLeavesTheKeyboardWithTheText
+    shortcutsReachTheirCommandsFromTheText cutWithoutASelectionChangesNothing
+    contextMenuOffersFiveEntries)
+set_tests_properties(test_presentation_xcb PROPERTIES
+  TIMEOUT 300
+  ENVIRONMENT "QT_QPA_PLATFORM=xcb;MERRIVOX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
