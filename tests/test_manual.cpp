@@ -57,6 +57,8 @@ void TestManual::holdsTheChapters_data()
     QTest::newRow("reading") << u"Reading aloud"_s;
     QTest::newRow("highlight modes") << u"Highlight Sentence"_s;
     QTest::newRow("spelling") << u"starting with the last word and going back to the first"_s;
+    // The story keeps its look during the check; the window shows the place.
+    QTest::newRow("the found word") << u"it shows the word in the Spell Check window, with the words around it from your story"_s;
     QTest::newRow("spelling languages") << u"Spelling Dictionary"_s;
     QTest::newRow("sound files") << u"Saving speech as a sound file"_s;
     QTest::newRow("settings") << u"~/.config/Merrivox/Merrivox.prf"_s;

@@ -39,3 +39,6 @@ add_test(NAME test_presentation_xcb
 set_tests_properties(test_presentation_xcb PROPERTIES
   TIMEOUT 300
   ENVIRONMENT "QT_QPA_PLATFORM=xcb;MERRIVOX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+# Every caption of every designed window readable whole at the design size.
+merrivox_add_test(test_captions SOURCES test_captions.cpp
+  LIBS merrivox_mainwindow merrivox_testsupport PkgConfig::LIBZIP)

@@ -4,6 +4,7 @@
 #include "mainwindow/windowmain.h"
 #include "platform/espeakspeechengine.h"
 #include "platform/programfolder.h"
+#include "platform/programfont.h"
 #include "platform/textencoding.h"
 #include "presentation/help.h"
 #include "presentation/pictures.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QListWidget>
 #include <QLocale>
@@ -102,14 +102,7 @@ App::App(int &argc, char **argv)
     setDesktopFileName(QStringLiteral("merrivox"));
     setWindowIcon(QIcon(Pictures::Merrivox_Icon_GreenSm()));
 
-    // The captions were laid out for a sans-serif of Arial's widths; wider
-    // desktop fonts would cut "Speaking Speed:" short.
-    const QString family = QStringLiteral("Liberation Sans");
-    if (QFontDatabase::families().contains(family)) {
-        QFont f = font();
-        f.setFamily(family);
-        setFont(f);
-    }
+    useProgramFont();
 }
 
 App::~App() = default;

@@ -29,6 +29,8 @@ QLabel *DesignTable::label(const Control &row, const LabelLook &look) const
         l->setPalette(p);
     }
     place(l, row, look.italic);
+    if (look.runsOnTo > row.left + row.width)
+        l->resize(look.runsOnTo - row.left, row.height);
     return l;
 }
 

@@ -48,6 +48,10 @@ public:
         bool italic = false;
         // An invalid colour keeps the theme's text colour.
         QColor color{};
+        // Where nothing lies to the right of the box, the caption may run on
+        // up to this left coordinate, so that it is never cut short; 0: the
+        // box is all it has.
+        int runsOnTo = 0;
     };
 
     struct Range

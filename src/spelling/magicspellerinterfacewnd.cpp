@@ -67,14 +67,16 @@ void MagicSpellerInterfaceWnd::createControls()
     const DesignTable t(this);
     // clang-format off
     //                                        name                   caption                left  top  width  height  size
-    foundFld            = t.label(           {"foundFld",            u"Word Found:"_s,        10,  18,    89,     20,   16});
+    // Both captions run on towards the field beside them: their boxes are
+    // narrower than the words at this size.
+    foundFld            = t.label(           {"foundFld",            u"Word Found:"_s,        10,  18,    89,     20,   16}, {.runsOnTo = 119});
     theWordEF           = t.textField(       {"theWordEF",           {},                     121,  14,   399,     34,   20}, true);
     addBtn              = t.bevelButton(     {"addBtn",              u"Add Word"_s,          532,  14,    75,     30,   14});
     DisclosureTriangle1 = t.add<DisclosureTriangle>({"DisclosureTriangle1", {},               71,  39,    20,     20});
     contextFld          = t.label(           {"contextFld",          {},                     103,  55,   465,     53,   16},
                                              {.alignment = Qt::AlignLeft | Qt::AlignTop, .wordWrap = true});
     activityWheel       = t.add<ActivityWheel>({"activityWheel",     {},                     580,  56,    16,     16});
-    suggestionFld       = t.label(           {"suggestionFld",       u"Suggestions:"_s,       10, 126,    89,     20,   16});
+    suggestionFld       = t.label(           {"suggestionFld",       u"Suggestions:"_s,       10, 126,    89,     20,   16}, {.runsOnTo = 119});
     suggestionsLst      = t.listBox(         {"suggestionsLst",      {},                     121, 126,   484,    160,   20}, {});
     hearBtn             = t.bevelButton(     {"hearBtn",             u"Hear"_s,               10, 156,    89,     44,   14});
     replaceFld          = t.label(           {"replaceFld",          u"Replace With:"_s,      10, 312,   102,     20,   16});
