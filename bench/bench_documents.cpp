@@ -6,6 +6,7 @@
 #include "documents/documentfile.h"
 #include "platform/qtdialogs.h"
 #include "platform/textarea.h"
+#include "platform/textlimit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -214,16 +215,24 @@ void BM_EncodeAndWrite(benchmark::State &state, DocumentFormat::Encoding encodin
     }
 }
 
-// A text of the given size in MB opened into an editor as the window has it
-// (its undo history takes a snapshot before every key), then 20 keys typed at
-// its end and 20 in its middle, each timed until it is painted. Sizes past
-// the longest text the editor takes show how far it is from trouble.
+// A text of the given millions of characters opened into an editor as the
+// window has it (its undo history takes a snapshot before every key), then 20
+// keys typed at its end and 20 in its middle, each timed until it is painted.
+// At the longest text the editor takes, the text leaves room for the keys;
+// past it, only opening is timed (Open would refuse it; here it is read as
+// Open reads it), to show how far the limit stands from trouble.
 void BM_TextSize(benchmark::State &state)
 {
-    const qsizetype megabytes = state.range(0);
+    const qsizetype millions = state.range(0);
+    constexpr int keysTyped = 40;
+    const bool typing = millions * 1'000'000 <= TextLimit::LongestText;
+    const qsizetype length =
+        // Less the line break saving adds at the end.
+        typing ? std::min<qsizetype>(millions * 1'000'000, TextLimit::LongestText - keysTyped - 1)
+               : millions * 1'000'000;
     const QString path = g_dir->filePath(u"sized.txt"_s);
     DocumentFormat utf8;
-    if (!DocumentFile::write(path, prose(megabytes * 1024 * 1024), utf8)) {
+    if (!DocumentFile::write(path, prose(length).first(length), utf8)) {
         state.SkipWithError("the document cannot be written");
         return;
     }
@@ -258,30 +267,42 @@ void BM_TextSize(benchmark::State &state)
         document.Undo.clear();
         watch.waitForPaint();
         opens.push_back(double(timer.nsecsElapsed()) / 1e6);
+        state.SetIterationTime(opens.back() / 1e3);
+        if (!typing)
+            continue;
         for (const qint64 at : {memo.TextLength(), memo.TextLength() / 2}) {
             memo.setSelStart(at);
             watch.waitForPaint();
-            for (int i = 0; i < 20; ++i) {
+            for (int i = 0; i < keysTyped / 2; ++i) {
+                const qint64 before = memo.TextLength();
                 timer.start();
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_s);
                 QApplication::sendEvent(&memo, &press);
                 watch.waitForPaint();
                 keys.push_back(double(timer.nsecsElapsed()) / 1e6);
+                // A refused key would time the caret's blink instead.
+                if (memo.TextLength() != before + 1) {
+                    state.SkipWithError("a key was not taken");
+                    return;
+                }
             }
         }
-        state.SetIterationTime(opens.back() / 1e3);
     }
     std::sort(opens.begin(), opens.end());
     std::sort(keys.begin(), keys.end());
-    const double key = keys[keys.size() / 2];
     state.counters["open_ms"] = opens[opens.size() / 2];
-    state.counters["key_ms"] = key;
-    state.counters["worst_key_ms"] = keys.back();
-    char text[96];
-    std::snprintf(text, sizeof text, "open %.0f ms, key median %.1f ms, worst %.1f ms",
-                  opens[opens.size() / 2], key, keys.back());
-    char what[32];
-    std::snprintf(what, sizeof what, "text of %3d MB", int(megabytes));
+    char text[96] = "";
+    if (typing) {
+        state.counters["key_ms"] = keys[keys.size() / 2];
+        state.counters["worst_key_ms"] = keys.back();
+        std::snprintf(text, sizeof text, "open %.0f ms, key median %.1f ms, worst %.1f ms",
+                      opens[opens.size() / 2], keys[keys.size() / 2], keys.back());
+    } else {
+        std::snprintf(text, sizeof text, "open %.0f ms (past the limit: no typing)",
+                      opens[opens.size() / 2]);
+    }
+    char what[48];
+    std::snprintf(what, sizeof what, "text of %2d million characters", int(millions));
     g_summary[what] = text;
 }
 
@@ -308,7 +329,6 @@ BENCHMARK(BM_TextSize)
     ->Arg(1)
     ->Arg(5)
     ->Arg(10)
-    ->Arg(15)
     ->Arg(20)
     ->Iterations(3)
     ->UseManualTime()
