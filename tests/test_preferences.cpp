@@ -12,6 +12,8 @@
 #include <QSlider>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -66,6 +68,8 @@ private slots:
     void settingsComeBackAtTheNextStart();
     void deletedFileGivesOneMessage();
     void unwritableFolderRunsOnTheDefaults();
+    void somethingNotAFileAtThePlaceIsLeftAlone_data();
+    void somethingNotAFileAtThePlaceIsLeftAlone();
 };
 
 void TestPreferences::reading_data()
@@ -207,6 +211,34 @@ void TestPreferences::unwritableFolderRunsOnTheDefaults()
     window.SliderTalkSpeed->setValue(2);
     window.SliderTalkSpeed->setValue(3);
     QCOMPARE(dialogs.messages, QStringList{u"Unable To Save Preferences"_s});
+}
+
+void TestPreferences::somethingNotAFileAtThePlaceIsLeftAlone_data()
+{
+    QTest::addColumn<bool>("pipe");
+    // Opening a pipe for reading waits for a writer: the start would hang.
+    QTest::newRow("a pipe") << true;
+    QTest::newRow("a folder") << false;
+}
+
+void TestPreferences::somethingNotAFileAtThePlaceIsLeftAlone()
+{
+    QFETCH(bool, pipe);
+    WindowHarness h({1, true, voices, true});
+    const QString path = h.prefsDir.filePath(u"Merrivox.prf"_s);
+    if (pipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkdir(path));
+
+    h.window.Open();
+    QVERIFY(h.window.isVisible());
+    QCOMPARE(h.window.SliderFontSize->value(), 25);
+    h.window.SliderTalkSpeed->setValue(2);
+    QVERIFY(h.dialogs.messages.isEmpty());
+    struct stat info = {};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
+    QVERIFY(pipe ? S_ISFIFO(info.st_mode) : S_ISDIR(info.st_mode));
 }
 
 QTEST_MAIN(TestPreferences)

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QSaveFile>
@@ -28,6 +29,12 @@ QColor colourOf(const QStringList &lines, int line)
 {
     const auto rgb = PrefsFormat::colour(lines.value(line));
     return QColor::fromRgb(QRgb(rgb.value_or(*PrefsFormat::colour(PrefsFormat::defaults()[line]))));
+}
+
+bool isRegularOrMissing(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
 }
 
 bool writeFile(const QString &path, const QStringList &lines)
@@ -58,6 +65,13 @@ void Preferences::LoadPrefs()
 {
     // A folder that cannot be made leaves the program on the defaults, in memory.
     QDir().mkpath(m_folder);
+    // A pipe or a device there would block the start for ever, and a folder
+    // holds no settings: the defaults, and nothing written.
+    if (!isRegularOrMissing(filePath())) {
+        applyDefaults();
+        m_window.window.update();
+        return;
+    }
     QFile file(filePath());
     if (!file.exists()) {
         writeFile(filePath(), PrefsFormat::defaults());
@@ -152,6 +166,9 @@ void Preferences::SavePrefs()
         w.Language,
         ListBox::Text(w.ListboxHighlightText),
     };
+    // Something that is not a file is left alone, without a word.
+    if (!isRegularOrMissing(filePath()))
+        return;
     // A file that has gone is not made again: the folder may be gone with it.
     const bool saved = QFile::exists(filePath()) && writeFile(filePath(), lines);
     if (!saved && !m_failureShown) {
