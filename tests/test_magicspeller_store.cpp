@@ -4,10 +4,15 @@
 #include "spelling/magicspeller.h"
 #include "platform/programfolder.h"
 
+#include <QProcess>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace DictFixture;
@@ -40,6 +45,9 @@ private slots:
     void appendingKeepsEveryLine();
     void changesToTheUserDictionaryAreSeen_data();
     void changesToTheUserDictionaryAreSeen();
+    void onlyTheUsersOrATrustedListCountsBesideTheDictionaries_data();
+    void onlyTheUsersOrATrustedListCountsBesideTheDictionaries();
+    void aListPlantedByASecondUserDoesNotCount();
 };
 
 void TestMagicSpellerStore::encodingMarker_data()
@@ -395,6 +403,98 @@ void TestMagicSpellerStore::changesToTheUserDictionaryAreSeen()
     for (const QString &word : std::as_const(rejected))
         QVERIFY2(s->wordSpelledWrong(word, false), qPrintable(word));
     QVERIFY(s.messages.isEmpty());
+}
+
+// On a shared computer the dictionaries' folder may be writable by every
+// child. A file there counts only when it is the user's own, or a list that
+// the administrator or the folder's owner (a teacher) set up; otherwise the
+// child's words go to the child's own file in the data folder.
+void TestMagicSpellerStore::onlyTheUsersOrATrustedListCountsBesideTheDictionaries_data()
+{
+    QTest::addColumn<QString>("beside"); // what stands at the name beside the dictionaries
+    QTest::addColumn<bool>("asAnotherUser"); // the program runs as someone other than its owner
+    QTest::addColumn<bool>("read");          // its word counts
+    QTest::addColumn<bool>("addedThere");    // Add Word writes there
+
+    QTest::newRow("the user's own file") << u"file"_s << false << true << true;
+    QTest::newRow("a link planted there") << u"link"_s << false << false << false;
+    QTest::newRow("a file others may write") << u"group-writable"_s << false << false << false;
+    QTest::newRow("another user's file") << u"stranger's"_s << false << false << false;
+    // Owned by the folder's owner (or the administrator), and the child is
+    // someone else: read, never written.
+    QTest::newRow("the teacher's shared list") << u"file"_s << true << true << false;
+}
+
+void TestMagicSpellerStore::onlyTheUsersOrATrustedListCountsBesideTheDictionaries()
+{
+    QFETCH(QString, beside);
+    QFETCH(bool, asAnotherUser);
+    QFETCH(bool, read);
+    QFETCH(bool, addedThere);
+
+    QTemporaryDir dir;
+    const QString dict = makeDictionary(dir.filePath(u"Dict/US"_s), {u"cat"_s});
+    const QString place = dir.filePath(u"Dict/MagicSpeller user dict"_s);
+    const QString elsewhere = dir.filePath(u"elsewhere"_s);
+    writeFile(elsewhere, "planted\n");
+    if (beside == u"link") {
+        QVERIFY(QFile::link(elsewhere, place));
+    } else {
+        writeFile(place, "planted\n");
+        QVERIFY(::chmod(QFile::encodeName(place).constData(),
+                        beside == u"group-writable" ? 0664 : 0644) == 0);
+    }
+    if (beside == u"stranger's" && ::chown(QFile::encodeName(place).constData(), 4242, 4242) != 0)
+        QSKIP("making a file of another owner needs root");
+
+    // The other user's number stands for any user but the file's owner.
+    const std::function<uint()> user = asAnotherUser ? std::function<uint()>([] { return 4243u; })
+                                                     : std::function<uint()>();
+    Speller s({}, dir.filePath(u"home/Merrivox"_s), {1920, 1080}, user);
+    s->MagicSpeller_initialize(dict);
+    QVERIFY(s.messages.isEmpty());
+    QCOMPARE(!s->wordSpelledWrong(u"planted"_s, false), read);
+
+    QVERIFY(s->appendToUserDictionary(u"Oslo"_s));
+    QVERIFY(!s->wordSpelledWrong(u"Oslo"_s, false));
+    const QString own = dir.filePath(u"home/Merrivox/MagicSpeller user dict"_s);
+    QCOMPARE(s->MagicSpellerUserDictLoc(), addedThere ? place : own);
+    QCOMPARE(readFile(addedThere ? place : own),
+             addedThere ? QByteArray("planted\nOslo\n") : QByteArray("Oslo\n"));
+    if (!addedThere) {
+        QCOMPARE(readFile(elsewhere), QByteArray("planted\n"));
+        if (beside != u"link")
+            QCOMPARE(readFile(place), QByteArray("planted\n"));
+    }
+}
+
+void TestMagicSpellerStore::aListPlantedByASecondUserDoesNotCount()
+{
+    // The real case: a second account writes into a dictionaries' folder
+    // that everyone may write to; the program, run by the first, ignores it.
+    const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_s);
+    if (::geteuid() != 0 || setpriv.isEmpty())
+        QSKIP("acting as a second user needs root and setpriv");
+    QTemporaryDir dir;
+    const QString dict = makeDictionary(dir.filePath(u"Dict/US"_s), {u"cat"_s});
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(dir.filePath(u"Dict"_s)).constData(), 01777) == 0);
+    const QString place = dir.filePath(u"Dict/MagicSpeller user dict"_s);
+    QProcess planter;
+    planter.start(setpriv, {u"--reuid=4242"_s, u"--regid=4242"_s, u"--clear-groups"_s,
+                            u"/bin/sh"_s, u"-c"_s, u"umask 022; printf 'planted\\n' > \"$0\""_s, place});
+    QVERIFY(planter.waitForFinished());
+    QCOMPARE(planter.exitCode(), 0);
+    struct stat info = {};
+    QVERIFY(::lstat(QFile::encodeName(place).constData(), &info) == 0);
+    QCOMPARE(uint(info.st_uid), 4242u);
+
+    Speller s({}, dir.filePath(u"home/Merrivox"_s));
+    s->MagicSpeller_initialize(dict);
+    QVERIFY(s->wordSpelledWrong(u"planted"_s, false));
+    QVERIFY(s->appendToUserDictionary(u"Oslo"_s));
+    QCOMPARE(readFile(place), QByteArray("planted\n"));
+    QCOMPARE(s->MagicSpellerUserDictLoc(), dir.filePath(u"home/Merrivox/MagicSpeller user dict"_s));
 }
 
 QTEST_GUILESS_MAIN(TestMagicSpellerStore)

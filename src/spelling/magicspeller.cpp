@@ -53,7 +53,14 @@ QString MagicSpeller::MagicSpellerUserDictLoc() const
 
 void MagicSpeller::setUserDictLoc(const QString &path)
 {
-    m_userDict = std::make_unique<UserDictionary>(path);
+    // Named by the user: the user's own file, wherever it is.
+    m_userDict = std::make_unique<UserDictionary>(path, UserDictionary::Use::Private, user());
+    m_sharedDict.reset();
+}
+
+uint MagicSpeller::user() const
+{
+    return m_host.currentUser ? m_host.currentUser() : UserDictionary::currentUser();
 }
 
 void MagicSpeller::report(const QString &message) const
@@ -103,15 +110,38 @@ void MagicSpeller::MagicSpeller_initialize(const QString &dictionaryFile)
 void MagicSpeller::openUserDictionary(const QString &folder)
 {
     if (!m_userDict) {
-        // Beside the dictionary where the user may write there, else in the
-        // user's own data folder.
-        QString path = QDir(folder).filePath(UserDictionary::fileName);
-        const QFileInfo beside(path);
-        const bool usable = beside.exists() ? beside.isFile() && beside.isWritable()
-                                            : QFileInfo(folder).isWritable();
-        if (!usable && !m_host.userDataFolder.isEmpty())
-            path = QDir(m_host.userDataFolder).filePath(UserDictionary::fileName);
-        auto userDict = std::make_unique<UserDictionary>(path);
+        // Beside the dictionary when the file there is the user's own, or
+        // can be made there; else in the user's own data folder, beside a
+        // shared list a teacher put there. Nobody else's file counts.
+        using Use = UserDictionary::Use;
+        const QString beside = QDir(folder).filePath(UserDictionary::fileName);
+        std::unique_ptr<UserDictionary> userDict;
+        switch (UserDictionary::standing(beside, user())) {
+        case UserDictionary::Standing::Missing:
+            if (QFileInfo(folder).isWritable())
+                userDict = std::make_unique<UserDictionary>(beside, Use::Own, user());
+            break;
+        case UserDictionary::Standing::Own:
+            userDict = std::make_unique<UserDictionary>(beside, Use::Own, user());
+            break;
+        case UserDictionary::Standing::Shared:
+            m_sharedDict = std::make_unique<UserDictionary>(beside, Use::Shared, user());
+            break;
+        case UserDictionary::Standing::Refused:
+            break;
+        }
+        if (!userDict) {
+            if (m_host.userDataFolder.isEmpty()) {
+                // With a shared list the check reads it; adding a word says why it cannot.
+                if (!m_sharedDict)
+                    reportUnusable(beside);
+                return;
+            }
+            userDict = std::make_unique<UserDictionary>(
+                QDir(m_host.userDataFolder).filePath(UserDictionary::fileName), Use::Private,
+                user());
+        }
+        const QString path = userDict->path();
         if (!userDict->ensureExists()) {
             // Left unset, so that the next check tries again.
             reportUnusable(path);
@@ -131,6 +161,8 @@ void MagicSpeller::noticeUserDictionaryChanges()
 {
     if (m_userDict)
         m_userDict->noticeChanges();
+    if (m_sharedDict)
+        m_sharedDict->noticeChanges();
 }
 
 void MagicSpeller::reportUnusable(const QString &path) const

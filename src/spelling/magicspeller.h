@@ -84,11 +84,14 @@ private:
     void openUserDictionary(const QString &folder);
     void report(const QString &message) const;
     void reportUnusable(const QString &userDictionary) const;
+    uint user() const;
 
     SpellingHost m_host;
     std::shared_ptr<const TextEncoding> m_encoding;
     std::unique_ptr<DictionaryLists> m_db;
     std::unique_ptr<UserDictionary> m_userDict;
+    // A list beside the dictionaries that someone trusted set up; read only.
+    std::unique_ptr<UserDictionary> m_sharedDict;
     // Never offered as a suggestion, from the dictionary or the user's words.
     UnsuitableWords m_unsuitable;
     int m_windowX = 0;

@@ -127,10 +127,12 @@ void MagicSpeller::scanCandidates(const QString &word, const QString &listName, 
         }
     };
     if (listName == userWords) {
-        if (!m_userDict)
-            return;
-        scan(m_userDict->words(*m_encoding), true);
-        scan(m_userDict->words(*m_encoding), false);
+        for (UserDictionary *list : {m_userDict.get(), m_sharedDict.get()}) {
+            if (list) {
+                scan(list->words(*m_encoding), true);
+                scan(list->words(*m_encoding), false);
+            }
+        }
         return;
     }
     scan(m_db->list(WordListNames::startList(listName, lower, *m_encoding)), true);

@@ -119,6 +119,8 @@ bool MagicSpeller::wordSpelledWrong(const QString &word, bool wantSuggestions)
     lowerCaseInPlace(w);
     if (m_userDict && m_userDict->words(*m_encoding).containsLowered(w))
         return false;
+    if (m_sharedDict && m_sharedDict->words(*m_encoding).containsLowered(w))
+        return false;
     const qsizetype startList = WordListNames::index(w.size(), m_encoding->code(w.front()), false);
     if (m_db->list(startList).containsLowered(w))
         return false;

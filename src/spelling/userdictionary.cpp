@@ -6,34 +6,105 @@
 #include <QFile>
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <sys/stat.h>
-#endif
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
-UserDictionary::UserDictionary(QString path)
+namespace {
+
+// Never through a link, never waiting on a pipe.
+int openNoFollow(const std::filesystem::path &path, int flags, mode_t mode = 0)
+{
+    return ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+}
+
+// In the user's own data folder (or a file the user named) any regular file
+// counts, whatever its mode: an older umask may have left it group-writable.
+// Beside the dictionaries no file that others may write counts.
+UserDictionary::Standing standingOf(const struct stat &file, uint folderOwner, uint user,
+                                    bool privateFolder = false)
+{
+    using Standing = UserDictionary::Standing;
+    if (!S_ISREG(file.st_mode))
+        return Standing::Refused;
+    if (privateFolder)
+        return Standing::Own;
+    if (file.st_mode & (S_IWGRP | S_IWOTH))
+        return Standing::Refused;
+    if (file.st_uid == user)
+        return Standing::Own;
+    if (file.st_uid == 0 || file.st_uid == folderOwner)
+        return Standing::Shared;
+    return Standing::Refused;
+}
+
+uint folderOwnerOf(const QString &path)
+{
+    struct stat folder = {};
+    const QByteArray name = QFile::encodeName(QFileInfo(path).absolutePath());
+    return ::stat(name.constData(), &folder) == 0 ? uint(folder.st_uid) : 0;
+}
+
+} // namespace
+
+UserDictionary::Standing UserDictionary::standing(const QString &path, uint user)
+{
+    struct stat file = {};
+    if (::lstat(QFile::encodeName(path).constData(), &file) != 0)
+        return errno == ENOENT ? Standing::Missing : Standing::Refused;
+    return standingOf(file, folderOwnerOf(path), user);
+}
+
+uint UserDictionary::currentUser()
+{
+    return uint(::geteuid());
+}
+
+UserDictionary::UserDictionary(QString path, Use use, uint user)
     : m_path(std::move(path))
     , m_fsPath(QFile::encodeName(m_path).toStdString())
+    , m_use(use)
+    , m_user(user)
 {}
+
+bool UserDictionary::mayRead(int fd) const
+{
+    struct stat file = {};
+    if (::fstat(fd, &file) != 0)
+        return false;
+    const Standing now =
+        standingOf(file, folderOwnerOf(m_path), m_user, m_use == Use::Private);
+    return m_use == Use::Shared ? now == Standing::Shared : now == Standing::Own;
+}
 
 bool UserDictionary::ensureExists() const
 {
     const QFileInfo info(m_path);
-    if (info.exists())
-        return info.isFile();
+    if (m_use == Use::Shared || info.exists() || info.isSymLink())
+        return info.isFile() && !info.isSymLink();
     if (!QDir().mkpath(info.absolutePath()))
         return false;
-    QFile file(m_path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    const int fd = openNoFollow(m_fsPath, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd >= 0) {
+        ::close(fd);
         return true;
+    }
     return QFileInfo(m_path).isFile(); // made by someone else meanwhile
 }
 
 bool UserDictionary::isReadable() const
 {
-    QFile file(m_path);
-    return file.open(QIODevice::ReadOnly);
+    const int fd = openNoFollow(m_fsPath, O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool readable = mayRead(fd);
+    ::close(fd);
+    return readable;
 }
 
 UserDictionary::Stamp UserDictionary::stamp() const
@@ -53,23 +124,25 @@ UserDictionary::Stamp UserDictionary::stamp() const
     // inode where there are inodes, and a new birth time, which also covers
     // an inode number that two quick saves handed back.
     s.born = info.birthTime();
-#ifdef Q_OS_UNIX
     struct stat st;
     if (::stat(m_fsPath.c_str(), &st) == 0) {
         s.device = quint64(st.st_dev);
         s.inode = quint64(st.st_ino);
     }
-#endif
     return s;
 }
 
 void UserDictionary::read(const Stamp &now)
 {
     QByteArray bytes;
-    QFile file(m_path);
-    const bool readable = now.exists && file.open(QIODevice::ReadOnly);
+    QFile file;
+    const int fd = now.exists ? openNoFollow(m_fsPath, O_RDONLY) : -1;
+    const bool readable =
+        fd >= 0 && mayRead(fd) && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     if (readable)
         bytes = file.readAll();
+    else if (fd >= 0)
+        ::close(fd);
     // A file that is there but could not be read is tried again next time.
     m_stamp = readable ? now : Stamp{};
     if (bytes != m_bytes) {
@@ -115,23 +188,28 @@ bool UserDictionary::append(QStringView word, const TextEncoding &encoding, QStr
     if (!bytes)
         return fail(u"the dictionary's encoding (%1) cannot hold the word"_s.arg(encoding.name()));
 
+    if (m_use == Use::Shared)
+        return fail(u"words are not added to a shared list"_s);
+    // Only to the user's own regular file, whatever was put at its name.
+    const int fd = openNoFollow(m_fsPath, O_RDWR | O_APPEND);
+    if (fd < 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    QFile file;
+    if (!mayRead(fd) || !file.open(fd, QIODevice::ReadWrite | QIODevice::Append,
+                                   QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(u"the file is not the user's own"_s);
+    }
+
     QByteArray line;
-    {
-        // A last line without its line end would run into the new word.
-        QFile existing(m_path);
-        if (existing.open(QIODevice::ReadOnly) && existing.size() > 0 &&
-            existing.seek(existing.size() - 1)) {
-            const QByteArray last = existing.read(1);
-            if (last != "\n" && last != "\r")
-                line += '\n';
-        }
+    // A last line without its line end would run into the new word.
+    if (const qint64 size = file.size(); size > 0) {
+        char last = 0;
+        if (::pread(fd, &last, 1, size - 1) == 1 && last != '\n' && last != '\r')
+            line += '\n';
     }
     line += *bytes;
     line += '\n';
-
-    QFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return fail(file.errorString());
     const qint64 before = file.size();
     const bool written = file.write(line) == line.size() && file.flush();
     if (!written) {

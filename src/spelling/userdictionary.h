@@ -18,7 +18,26 @@ class UserDictionary final
 public:
     static inline const QString fileName = QStringLiteral("MagicSpeller user dict");
 
-    explicit UserDictionary(QString path);
+    // Whose words a file beside the dictionaries may hold. On a shared
+    // computer that folder may be writable by every child, so a file there
+    // counts only when it is a regular file (never a link), writable by its
+    // owner alone, and owned by the user or by someone the user trusts: the
+    // administrator, or whoever owns the folder (the teacher who set it up).
+    enum class Standing {
+        Missing,
+        Own,     // the user's own: read and added to
+        Shared,  // a list the teacher set up: read only
+        Refused, // a link, something not a file, another's or writable by others
+    };
+    // currentUser: the user the program runs as (a seam for the tests).
+    static Standing standing(const QString &path, uint currentUser);
+    static uint currentUser();
+
+    // Own: the user's file beside the dictionaries, read and added to while
+    // its standing stays Own. Shared: read only, while it stays Shared.
+    // Private: the user's file in the user's own data folder.
+    enum class Use { Own, Shared, Private };
+    explicit UserDictionary(QString path, Use use = Use::Own, uint user = currentUser());
 
     QString path() const { return m_path; }
 
@@ -52,12 +71,16 @@ private:
         bool operator==(const Stamp &) const = default;
     };
     Stamp stamp() const;
+    // Whether the open file may be read as this dictionary.
+    bool mayRead(int fd) const;
     // The stamp is taken before the bytes are read, so that a change made
     // while reading is noticed the next time.
     void read(const Stamp &now);
 
     QString m_path;
     std::filesystem::path m_fsPath;
+    Use m_use;
+    uint m_user;
     WordList m_words;
     QByteArray m_bytes;
     const TextEncoding *m_encoding = nullptr;

@@ -80,9 +80,10 @@ struct Speller
     MagicSpeller speller;
 
     explicit Speller(const QString &programFolder = {}, const QString &userDataFolder = {},
-                     QSize screen = {1920, 1080})
+                     QSize screen = {1920, 1080}, std::function<uint()> currentUser = {})
         : speller(SpellingHost{[this](const QString &m) { messages.append(m); },
-                               [screen] { return screen; }, programFolder, userDataFolder})
+                               [screen] { return screen; }, programFolder, userDataFolder,
+                               std::move(currentUser)})
     {}
     MagicSpeller *operator->() { return &speller; }
 };
