@@ -420,6 +420,8 @@ void TestMagicSpellerStore::onlyTheUsersOrATrustedListCountsBesideTheDictionarie
     QTest::newRow("a link planted there") << u"link"_s << false << false << false;
     QTest::newRow("a file others may write") << u"group-writable"_s << false << false << false;
     QTest::newRow("another user's file") << u"stranger's"_s << false << false << false;
+    // Reading a pipe would wait for a writer for ever.
+    QTest::newRow("a pipe") << u"pipe"_s << false << false << false;
     // Owned by the folder's owner (or the administrator), and the child is
     // someone else: read, never written.
     QTest::newRow("the teacher's shared list") << u"file"_s << true << true << false;
@@ -439,6 +441,8 @@ void TestMagicSpellerStore::onlyTheUsersOrATrustedListCountsBesideTheDictionarie
     writeFile(elsewhere, "planted\n");
     if (beside == u"link") {
         QVERIFY(QFile::link(elsewhere, place));
+    } else if (beside == u"pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0644), 0);
     } else {
         writeFile(place, "planted\n");
         QVERIFY(::chmod(QFile::encodeName(place).constData(),
@@ -463,7 +467,7 @@ void TestMagicSpellerStore::onlyTheUsersOrATrustedListCountsBesideTheDictionarie
              addedThere ? QByteArray("planted\nOslo\n") : QByteArray("Oslo\n"));
     if (!addedThere) {
         QCOMPARE(readFile(elsewhere), QByteArray("planted\n"));
-        if (beside != u"link")
+        if (beside != u"link" && beside != u"pipe")
             QCOMPARE(readFile(place), QByteArray("planted\n"));
     }
 }

@@ -60,6 +60,8 @@ private slots:
     void waitsForEachPieceToEnd();
     void saveToSoundLetsAReadGoOn_data();
     void saveToSoundLetsAReadGoOn();
+    void saveToSoundOfATextTooLongForOneFile_data();
+    void saveToSoundOfATextTooLongForOneFile();
     void aRowSelectedWithoutBecomingCurrent();
     void stopThenReadFromCursorResumesTheWord();
     void switchingModeDuringARead();
@@ -286,6 +288,39 @@ void TestReadAloud::saveToSoundLetsAReadGoOn()
     h.engine().finish();
     QTRY_VERIFY(!h.window.reading().ComputerRead);
     QVERIFY(!h.window.EditFieldMemo->ReadOnly());
+}
+
+void TestReadAloud::saveToSoundOfATextTooLongForOneFile_data()
+{
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<bool>("refused");
+
+    // A WAV file holds about 27 hours; at the normal speed that is some
+    // 1.8 million characters of prose.
+    QTest::newRow("2 million characters at the normal speed") << 2'000'000 << 0 << true;
+    QTest::newRow("the same, fastest") << 2'000'000 << 10 << false;
+    QTest::newRow("600,000 characters, slowest") << 600'000 << -10 << true;
+    QTest::newRow("a story") << 5'000 << -10 << false;
+}
+
+void TestReadAloud::saveToSoundOfATextTooLongForOneFile()
+{
+    QFETCH(int, characters);
+    QFETCH(int, speed);
+    QFETCH(bool, refused);
+
+    WindowHarness h;
+    h.window.Open();
+    h.window.SliderTalkSpeed->setValue(speed);
+    const QString sentence = u"The fox ran home. "_s;
+    h.window.EditFieldMemo->setText(sentence.repeated(characters / sentence.size()));
+    h.window.SaveToSound(); // the file dialog, when asked, is cancelled
+
+    QCOMPARE(h.dialogs.messages,
+             refused ? QStringList{u"This Text Is Too Long To Save As Sound"_s} : QStringList{});
+    // Nothing is asked, so nothing is written.
+    QCOMPARE(h.dialogs.suggestedNames.isEmpty(), refused);
 }
 
 void TestReadAloud::aRowSelectedWithoutBecomingCurrent()

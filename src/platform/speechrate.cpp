@@ -14,6 +14,16 @@ constexpr double SlowestTrueWordsPerMinute = 83.5;
 
 } // namespace
 
+double longestSpokenSeconds(qint64 characters, int rate)
+{
+    // espeak-ng speaks 0.103 to 0.111 characters of prose a second for each
+    // word per minute (measured at 80, 175 and 525); counted as 0.08, for
+    // the pauses of short lines and punctuation.
+    constexpr double CharactersPerSecondPerWordPerMinute = 0.08;
+    const double wordsPerMinute = NormalWordsPerMinute * std::pow(3.0, std::clamp(rate, -10, 10) / 10.0);
+    return double(characters) / (CharactersPerSecondPerWordPerMinute * wordsPerMinute);
+}
+
 SpeechSpeed speechSpeed(int rate)
 {
     rate = std::clamp(rate, -10, 10);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // The program's speaking rate (-10 ... 10) in espeak-ng's terms.
 struct SpeechSpeed
 {
@@ -12,3 +14,7 @@ struct SpeechSpeed
 // 0 is the voice's normal 175 words per minute, every step about a factor of
 // 3^(1/10) from the next, so -10 is a third and +10 three times as fast.
 SpeechSpeed speechSpeed(int rate);
+
+// About the longest a text of that many characters takes to speak at the
+// rate, in seconds: an estimate that errs on the long side.
+double longestSpokenSeconds(qint64 characters, int rate);

@@ -9,8 +9,7 @@ namespace {
 
 constexpr qint64 HeaderBytes = 44;
 constexpr int BitsPerSample = 16;
-// The RIFF size fields are 32 bits wide.
-constexpr qint64 MaxDataBytes = std::numeric_limits<quint32>::max() - HeaderBytes;
+static_assert(WavWriter::MaxDataBytes == std::numeric_limits<quint32>::max() - HeaderBytes);
 
 template<typename T> char *put(char *at, T value)
 {

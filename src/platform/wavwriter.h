@@ -10,6 +10,9 @@
 class WavWriter final
 {
 public:
+    // The most sound one file holds: its size fields are 32 bits wide.
+    static constexpr qint64 MaxDataBytes = 0xFFFFFFFFLL - 44;
+
     explicit WavWriter(const QString &path, int sampleRate = 22050, int channels = 1);
     ~WavWriter();
     Q_DISABLE_COPY_MOVE(WavWriter)

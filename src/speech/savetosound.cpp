@@ -1,7 +1,9 @@
 #include "speech/savetosound.h"
 
 #include "platform/dialogs.h"
+#include "platform/speechrate.h"
 #include "platform/textarea.h"
+#include "platform/wavwriter.h"
 #include "speech/filetypessound.h"
 #include "speech/readaloud.h"
 #include "speech/windowsavingsound.h"
@@ -26,6 +28,14 @@ void SaveToSoundCommand::run()
 
     reading.FreshEngine();
     const QString text = m_window.EditFieldMemo.Text();
+    // Said before anything is asked or written: one WAV file holds at most
+    // about 27 hours of sound.
+    const double bytes = longestSpokenSeconds(text.size(), m_window.w->Rate()) * 22050 * 2;
+    if (bytes > double(WavWriter::MaxDataBytes)) {
+        m_window.dialogs.messageBox(&m_window.window,
+                                    QStringLiteral("This Text Is Too Long To Save As Sound"));
+        return;
+    }
 
     const QString path = m_window.dialogs.saveFileNameWithExtension(
         &m_window.window, QStringLiteral("untitled.wav"), FileTypesSound::WAVFilter(),
