@@ -1,7 +1,8 @@
 // Document figures: opening a 5 MB text (read, decode, into the text area
 // until it is painted) and saving it (out of the text area, encode, write),
-// in UTF-8 and in Windows-1252; and how opening and typing grow with the
-// text's size, which sets the longest text the editor takes.
+// in UTF-8 and in Windows-1252; how opening and typing grow with the text's
+// size, which sets the longest text the editor takes; and what one long
+// paragraph costs at rest and per key.
 #include "documents/document.h"
 #include "documents/documentfile.h"
 #include "platform/qtdialogs.h"
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +25,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -215,12 +219,69 @@ void BM_EncodeAndWrite(benchmark::State &state, DocumentFormat::Encoding encodin
     }
 }
 
-// A text of the given millions of characters opened into an editor as the
-// window has it (its undo history takes a snapshot before every key), then 20
-// keys typed at its end and 20 in its middle, each timed until it is painted.
-// At the longest text the editor takes, the text leaves room for the keys;
-// past it, only opening is timed (Open would refuse it; here it is read as
-// Open reads it), to show how far the limit stands from trouble.
+// An editor as the window has it: the text area and the document, whose
+// undo history takes a snapshot before every key.
+struct Editor
+{
+    Editor()
+        : document(Document::Window{window, memo, undoButton, fontSize, colour, dialogs, [] {}})
+    {
+        memo.setKeyDownHandler(
+            [this](QKeyEvent *) { return document.EditFieldMemo_KeyDown(); });
+        QObject::connect(&memo, &TextArea::TextChange, &memo,
+                         [this] { document.EditFieldMemo_TextChange(); });
+        window.resize(800, 600);
+        memo.resize(800, 600);
+        window.show();
+        window.activateWindow();
+        memo.setFocus();
+        watch.waitForPaint();
+    }
+
+    // Types keys at each offset, each timed from its press until it is
+    // painted. False when a key was refused (it would time the caret's blink).
+    bool type(std::initializer_list<qint64> offsets, int keysEach, std::vector<double> &ms)
+    {
+        for (const qint64 at : offsets) {
+            memo.setSelStart(at);
+            watch.waitForPaint();
+            for (int i = 0; i < keysEach; ++i) {
+                const qint64 before = memo.TextLength();
+                QElapsedTimer timer;
+                timer.start();
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_s);
+                QApplication::sendEvent(&memo, &press);
+                watch.waitForPaint();
+                ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+                if (memo.TextLength() != before + 1)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    QWidget window;
+    TextArea memo{&window};
+    QPushButton undoButton{&window};
+    QSlider fontSize{&window};
+    const QColor colour = Qt::black;
+    QtDialogs dialogs;
+    Document document;
+    PaintWatch watch{memo.viewport()};
+};
+
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// A text of the given millions of characters opened into an editor, then 20
+// keys typed at its end and 20 in its middle. At the longest text the editor
+// takes, the text leaves room for the keys; past it, only opening is timed
+// (Open would refuse it; here it is read as Open reads it), to show how far
+// the limit stands from trouble.
 void BM_TextSize(benchmark::State &state)
 {
     const qsizetype millions = state.range(0);
@@ -236,22 +297,7 @@ void BM_TextSize(benchmark::State &state)
         state.SkipWithError("the document cannot be written");
         return;
     }
-    QWidget window;
-    TextArea memo(&window);
-    QPushButton undoButton(&window);
-    QSlider fontSize(&window);
-    const QColor colour = Qt::black;
-    QtDialogs dialogs;
-    Document document(Document::Window{window, memo, undoButton, fontSize, colour, dialogs, [] {}});
-    memo.setKeyDownHandler([&document](QKeyEvent *) { return document.EditFieldMemo_KeyDown(); });
-    QObject::connect(&memo, &TextArea::TextChange, &memo,
-                     [&document] { document.EditFieldMemo_TextChange(); });
-    window.resize(800, 600);
-    memo.resize(800, 600);
-    window.show();
-    PaintWatch watch(memo.viewport());
-    watch.waitForPaint();
-
+    Editor editor;
     std::vector<double> opens;
     std::vector<double> keys;
     for (auto _ : state) {
@@ -263,29 +309,15 @@ void BM_TextSize(benchmark::State &state)
             state.SkipWithError("the document does not open");
             return;
         }
-        memo.setText(DocumentFile::decode(file.readAll()).text);
-        document.Undo.clear();
-        watch.waitForPaint();
+        editor.memo.setText(DocumentFile::decode(file.readAll()).text);
+        editor.document.Undo.clear();
+        editor.watch.waitForPaint();
         opens.push_back(double(timer.nsecsElapsed()) / 1e6);
         state.SetIterationTime(opens.back() / 1e3);
-        if (!typing)
-            continue;
-        for (const qint64 at : {memo.TextLength(), memo.TextLength() / 2}) {
-            memo.setSelStart(at);
-            watch.waitForPaint();
-            for (int i = 0; i < keysTyped / 2; ++i) {
-                const qint64 before = memo.TextLength();
-                timer.start();
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_s);
-                QApplication::sendEvent(&memo, &press);
-                watch.waitForPaint();
-                keys.push_back(double(timer.nsecsElapsed()) / 1e6);
-                // A refused key would time the caret's blink instead.
-                if (memo.TextLength() != before + 1) {
-                    state.SkipWithError("a key was not taken");
-                    return;
-                }
-            }
+        if (typing && !editor.type({editor.memo.TextLength(), editor.memo.TextLength() / 2},
+                                   keysTyped / 2, keys)) {
+            state.SkipWithError("a key was not taken");
+            return;
         }
     }
     std::sort(opens.begin(), opens.end());
@@ -304,6 +336,47 @@ void BM_TextSize(benchmark::State &state)
     char what[48];
     std::snprintf(what, sizeof what, "text of %2d million characters", int(millions));
     g_summary[what] = text;
+}
+
+// One paragraph of the given thousands of characters, without a line break
+// (a web page pasted whole): the processor time the editor takes over 5 s
+// in which nothing happens but the caret's blinking, then 20 keys at its end
+// and 20 in its middle.
+void BM_LongParagraph(benchmark::State &state)
+{
+    const qsizetype length = state.range(0) * 1000;
+    QString text = prose(length).first(length);
+    text.replace(u'\r', u' ');
+    Editor editor;
+    double restPercent = 0;
+    std::vector<double> keys;
+    for (auto _ : state) {
+        editor.memo.setText(text);
+        editor.watch.waitForPaint();
+        const double before = processCpuMs();
+        QElapsedTimer rest;
+        rest.start();
+        QEventLoop idle;
+        QTimer::singleShot(5000, &idle, &QEventLoop::quit);
+        idle.exec();
+        restPercent = (processCpuMs() - before) / double(rest.elapsed()) * 100;
+        if (!editor.type({editor.memo.TextLength(), editor.memo.TextLength() / 2}, 20, keys)) {
+            state.SkipWithError("a key was not taken");
+            return;
+        }
+        state.SetIterationTime(double(rest.elapsed()) / 1e3);
+    }
+    std::sort(keys.begin(), keys.end());
+    state.counters["rest_cpu_percent"] = restPercent;
+    state.counters["key_ms"] = keys[keys.size() / 2];
+    state.counters["worst_key_ms"] = keys.back();
+    char summary[96];
+    std::snprintf(summary, sizeof summary,
+                  "at rest %.1f %% of a core; key median %.1f ms, worst %.1f ms", restPercent,
+                  keys[keys.size() / 2], keys.back());
+    char what[48];
+    std::snprintf(what, sizeof what, "paragraph of %4d thousand characters", int(state.range(0)));
+    g_summary[what] = summary;
 }
 
 constexpr auto Utf8 = DocumentFormat::Encoding::Utf8;
@@ -331,6 +404,12 @@ BENCHMARK(BM_TextSize)
     ->Arg(10)
     ->Arg(20)
     ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongParagraph)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadAndDecode, utf8, Utf8)->Unit(benchmark::kMillisecond);

@@ -383,6 +383,21 @@ void TextArea::dropEvent(QDropEvent *event)
         emit DropObject(files);
 }
 
+void TextArea::keepLongParagraphsLaidOut(int position, int charsAdded)
+{
+    // Qt drops a paragraph's shaped text once it is laid out, and shapes it
+    // all again to find the caret: at every blink of the caret and every
+    // paint. For a paragraph of a megabyte that kept a third of a core busy
+    // while nothing happened. Long paragraphs keep theirs.
+    constexpr int LongParagraph = 2000;
+    const int end = position + charsAdded;
+    for (QTextBlock block = document()->findBlock(position);
+         block.isValid() && block.position() <= end; block = block.next()) {
+        if (block.length() > LongParagraph)
+            block.layout()->setCacheEnabled(true);
+    }
+}
+
 void TextArea::wrapAnywhereFor(QStringView incoming)
 {
     // Decided before the text goes in: laying it out first would be the slow part.
@@ -419,6 +434,7 @@ void TextArea::adaptWrapping(int position, int charsAdded)
 void TextArea::onContentsChange(int position, int charsRemoved, int charsAdded)
 {
     adaptWrapping(position, charsAdded);
+    keepLongParagraphsLaidOut(position, charsAdded);
     if (!m_replacingText && (charsRemoved != 0 || charsAdded != 0))
         emit TextChange();
 }

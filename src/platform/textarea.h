@@ -94,6 +94,7 @@ protected:
 private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);
     void adaptWrapping(int position, int charsAdded);
+    void keepLongParagraphsLaidOut(int position, int charsAdded);
     void wrapAnywhereFor(QStringView incoming);
     // Whether the text stays within the longest the editor takes when the
     // incoming text replaces the selection.
