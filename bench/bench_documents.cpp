@@ -26,6 +26,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -379,6 +380,51 @@ void BM_LongParagraph(benchmark::State &state)
     g_summary[what] = summary;
 }
 
+// A file of the given thousands of short lines (a word list, a log),
+// opened as Open opens it: the time until the text is painted and the
+// program's peak resident memory.
+void BM_ShortLines(benchmark::State &state)
+{
+    const qsizetype lines = state.range(0) * 1000;
+    QByteArray bytes;
+    bytes.reserve(lines * 3);
+    for (qsizetype i = 0; i < lines; ++i) {
+        bytes += char('a' + i % 26);
+        bytes += char('a' + (i / 26) % 26);
+        bytes += '\n';
+    }
+    const QString path = g_dir->filePath(u"lines.txt"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        state.SkipWithError("the file cannot be written");
+        return;
+    }
+    file.close();
+    Editor editor;
+    double openMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!editor.document.OpenDocumentFile(path)) {
+            state.SkipWithError("the file does not open");
+            return;
+        }
+        editor.watch.waitForPaint();
+        openMs = double(timer.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(openMs / 1e3);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["open_ms"] = openMs;
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
+    char summary[96];
+    std::snprintf(summary, sizeof summary, "open %.0f ms, peak resident %.0f MB", openMs,
+                  double(usage.ru_maxrss) / 1024);
+    char what[48];
+    std::snprintf(what, sizeof what, "%5d thousand short lines", int(state.range(0)));
+    g_summary[what] = summary;
+}
+
 constexpr auto Utf8 = DocumentFormat::Encoding::Utf8;
 constexpr auto Windows1252 = DocumentFormat::Encoding::Windows1252;
 
@@ -406,6 +452,7 @@ BENCHMARK(BM_TextSize)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShortLines)->Arg(2000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongParagraph)
     ->Arg(100)
     ->Arg(1000)
