@@ -751,6 +751,59 @@ void BM_ReadingCpu(benchmark::State &state)
 }
 BENCHMARK(BM_ReadingCpu)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The program's resident memory, in kB.
+long residentKb()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+// Memory over a long read: a long story read word by word for the given
+// minutes, the resident memory noted each minute. The growth of the first
+// and the second half tells whether it levels off.
+void BM_LongRead(benchmark::State &state)
+{
+    if (skipWithoutPulse(state))
+        return;
+    const int minutes = int(state.range(0));
+    g_window->EditFieldMemo->setText(longText(25000));
+    g_window->ListboxHighlightText->setCurrentRow(HighlightWord);
+    std::vector<long> resident;
+    int restarts = 0;
+    for (auto _ : state) {
+        g_window->PushButtonReadFromStart->click();
+        for (int minute = 0; minute <= minutes; ++minute) {
+            if (minute > 0)
+                runFor(60000);
+            if (!g_window->reading().ComputerRead) {
+                ++restarts;
+                g_window->PushButtonReadFromStart->click();
+            }
+            resident.push_back(residentKb());
+        }
+        g_window->PushButtonStop->click();
+    }
+    const long first = resident.at(1);
+    const long middle = resident.at(size_t(minutes / 2));
+    const long last = resident.back();
+    state.counters["resident_MB_after_1_min"] = double(first) / 1024;
+    state.counters["growth_first_half_kB"] = double(middle - first);
+    state.counters["growth_second_half_kB"] = double(last - middle);
+    g_summary["4 Memory over a read of " + std::to_string(minutes) + " minutes, word by word"] =
+        "resident after 1 minute " + figure(double(first) / 1024, 1) + " MB; growth minutes 1-" +
+        std::to_string(minutes / 2) + ": " + std::to_string(middle - first) + " kB, minutes " +
+        std::to_string(minutes / 2) + "-" + std::to_string(minutes) + ": " +
+        std::to_string(last - middle) + " kB" +
+        (restarts ? " (the story was started again " + std::to_string(restarts) + " times)" : "");
+}
+BENCHMARK(BM_LongRead)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
+
 } // namespace
 
 int main(int argc, char **argv)

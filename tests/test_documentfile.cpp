@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +57,9 @@ private slots:
     void readErrors();
     void failedWriteLeavesTheFileWhole_data();
     void failedWriteLeavesTheFileWhole();
+    void saveSyncsTheFolderAfterTheRename();
+    // Run by the test above in a process of its own, under strace.
+    void writeOnce();
 };
 
 void TestDocumentFile::roundTrip_data()
@@ -355,6 +360,51 @@ void TestDocumentFile::failedWriteLeavesTheFileWhole()
     // Nothing new either, not even a half-written file beside it.
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{u"old.txt"_s});
+}
+
+void TestDocumentFile::saveSyncsTheFolderAfterTheRename()
+{
+    const QString strace = QStandardPaths::findExecutable(u"strace"_s);
+    QVERIFY2(!strace.isEmpty(), "strace is installed by scripts/setup");
+    QTemporaryDir dir;
+    const QString document = dir.filePath(u"story.txt"_s);
+    const QString log = dir.filePath(u"calls"_s);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"MERRIVOX_WRITE_TO"_s, document);
+    child.setProcessEnvironment(environment);
+    child.start(strace, {u"-f"_s, u"-qq"_s, u"-y"_s, u"-e"_s, u"trace=link,linkat,rename,renameat,renameat2,fsync"_s,
+                         u"-o"_s, log, QCoreApplication::applicationFilePath(), u"writeOnce"_s});
+    QVERIFY(child.waitForFinished(60000));
+    const QString said = QString::fromLocal8Bit(child.readAllStandardError());
+    if (child.exitCode() != 0 && said.contains(u"ptrace"_s))
+        QSKIP(qPrintable(u"strace cannot trace here: "_s + said.trimmed()));
+    QCOMPARE(child.exitCode(), 0);
+    QFile calls(log);
+    QVERIFY(calls.open(QIODevice::ReadOnly));
+    const QString trace = QString::fromUtf8(calls.readAll());
+    // The last call naming the document puts the replacing file in place.
+    const qsizetype renamed = trace.lastIndexOf(u"story.txt"_s);
+    const QString folder = u"fsync("_s;
+    qsizetype synced = -1;
+    for (qsizetype at = trace.indexOf(folder); at >= 0; at = trace.indexOf(folder, at + 1)) {
+        const QString line = trace.mid(at, trace.indexOf(u'\n', at) - at);
+        if (line.contains(u'<' + QFileInfo(dir.path()).canonicalFilePath() + u'>'))
+            synced = at;
+    }
+    QVERIFY2(renamed >= 0, qPrintable(trace));
+    QVERIFY2(synced > renamed, qPrintable(trace));
+}
+
+void TestDocumentFile::writeOnce()
+{
+    const QString path = qEnvironmentVariable("MERRIVOX_WRITE_TO");
+    if (path.isEmpty())
+        QSKIP("run by saveSyncsTheFolderAfterTheRename");
+    // A new file, then the same file replaced.
+    DocumentFormat format;
+    QVERIFY(DocumentFile::write(path, u"Once upon a time\r"_s, format));
+    QVERIFY(DocumentFile::write(path, u"Once upon a time there was a fox.\r"_s, format));
 }
 
 QTEST_MAIN(TestDocumentFile)

@@ -8,6 +8,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstring>
 #include <vector>
 
@@ -214,7 +217,18 @@ bool write(const QString &path, QStringView text, DocumentFormat &format)
 {
     const QByteArray bytes = encode(text, format);
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return false;
+    // The new file is on disk, but its name only once the folder is: after a
+    // power cut the old text could come back. (A save killed just before the
+    // rename leaves its temporary file beside the document, the old one whole.)
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
 }
 
 } // namespace DocumentFile
