@@ -20,7 +20,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 #include <memory>
 
@@ -52,18 +51,15 @@ void TestCaptions::dialogsAreReadableWhole_data()
 
     QTest::newRow("About") << Make([] { return std::make_unique<WindowAbout>(dialogs); });
     QTest::newRow("splash") << Make([] { return std::make_unique<WindowSplash>(); });
-    QTest::newRow("print size")
-        << Make([] { return std::make_unique<WindowPrintDialog>(printFontSize); });
+    QTest::newRow("print size") << Make(
+        [] { return std::make_unique<WindowPrintDialog>(printFontSize); });
     QTest::newRow("saving sound") << Make([] { return std::make_unique<WindowSavingSound>(); });
-    QTest::newRow("new file") << Make([] {
-        return std::make_unique<WindowNewFileDialog>(UnsavedChangesActions{});
-    });
-    QTest::newRow("open file") << Make([] {
-        return std::make_unique<WindowNewOpenDialog>(UnsavedChangesActions{});
-    });
-    QTest::newRow("quit") << Make([] {
-        return std::make_unique<WindowSaveCloseDialog>(UnsavedChangesActions{});
-    });
+    QTest::newRow("new file") << Make(
+        [] { return std::make_unique<WindowNewFileDialog>(UnsavedChangesActions{}); });
+    QTest::newRow("open file") << Make(
+        [] { return std::make_unique<WindowNewOpenDialog>(UnsavedChangesActions{}); });
+    QTest::newRow("quit") << Make(
+        [] { return std::make_unique<WindowSaveCloseDialog>(UnsavedChangesActions{}); });
     QTest::newRow("spell check") << Make([] {
         // Open on a word it does not know, so that every control shows.
         speller.MagicSpeller_initialize(DictFixture::makeDictionary(
@@ -71,7 +67,10 @@ void TestCaptions::dialogsAreReadableWhole_data()
         memo.setText(u"A storry"_s);
         walk.queue(&memo);
         auto dialog = std::make_unique<MagicSpellerInterfaceWnd>(
-            speller, walk, dialogs, MagicSpellerInterfaceWnd::Hearing{[](const QString &) {}, [] {}});
+            speller, walk, dialogs,
+            MagicSpellerInterfaceWnd::Hearing{[](const QString &) {},
+                                              [] {
+                                              }});
         dialog->resize(MagicSpellerInterfaceWnd::DesignSize);
         return dialog;
     });

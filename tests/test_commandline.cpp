@@ -38,8 +38,8 @@ void TestCommandLine::arguments_data()
                              << QStringList{u"--self-check"_s, u"-v"_s} << QStringList{}
                              << QString();
     QTest::newRow("a mistyped option that names no file")
-        << QStringList{u"--hlep"_s, u"story.txt"_s} << QStringList{}
-        << QStringList{u"story.txt"_s} << u"--hlep"_s;
+        << QStringList{u"--hlep"_s, u"story.txt"_s} << QStringList{} << QStringList{u"story.txt"_s}
+        << u"--hlep"_s;
 }
 
 void TestCommandLine::arguments()

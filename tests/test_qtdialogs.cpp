@@ -15,7 +15,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -151,7 +150,8 @@ void TestQtDialogs::openerTellsWhenNoProgramShowsTheFile()
     QTemporaryDir bin;
     const QString noted = bin.filePath(u"opened"_s);
     const QString opener = bin.filePath(u"xdg-open"_s);
-    writeFile(opener, u"#!/bin/sh\nprintf '%s' \"$1\" > '%1.part'\nmv '%1.part' '%1'\nexit %2\n"_s.arg(noted)
+    writeFile(opener, u"#!/bin/sh\nprintf '%s' \"$1\" > '%1.part'\nmv '%1.part' '%1'\nexit %2\n"_s
+                          .arg(noted)
                           .arg(openerExit)
                           .toUtf8());
     QVERIFY(QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));

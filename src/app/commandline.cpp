@@ -4,8 +4,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList knownOptions = {u"-h"_s,       u"--help"_s, u"-?"_s,          u"--help-all"_s,
-                                  u"-v"_s,       u"--version"_s, u"--self-check"_s};
+const QStringList knownOptions = {u"-h"_s, u"--help"_s,    u"-?"_s,          u"--help-all"_s,
+                                  u"-v"_s, u"--version"_s, u"--self-check"_s};
 
 } // namespace
 

@@ -75,8 +75,8 @@ QStringList captionsCutShort(const QWidget &window)
         const QRect needed =
             wraps ? metrics.boundingRect(QRect(0, 0, room.width(), 100000),
                                          Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text)
-                  : metrics.boundingRect(QRect(0, 0, 100000, 100000),
-                                         Qt::AlignLeft | Qt::AlignTop, text);
+                  : metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop,
+                                         text);
         if (needed.width() > room.width() || needed.height() > room.height()) {
             cut.append(u"%1: \"%2\" needs %3×%4, has %5×%6"_s.arg(control->objectName(), text)
                            .arg(needed.width())
