@@ -451,10 +451,10 @@ void TestMagicSpellerStore::onlyTheUsersOrATrustedListCountsBesideTheDictionarie
     if (beside == u"stranger's" && ::chown(QFile::encodeName(place).constData(), 4242, 4242) != 0)
         QSKIP("making a file of another owner needs root");
 
-    // The other user's number stands for any user but the file's owner.
-    const std::function<uint()> user = asAnotherUser ? std::function<uint()>([] { return 4243u; })
-                                                     : std::function<uint()>();
-    Speller s({}, dir.filePath(u"home/Merrivox"_s), {1920, 1080}, user);
+    Speller s({}, dir.filePath(u"home/Merrivox"_s));
+    // A number that stands for any user but the file's owner.
+    if (asAnotherUser)
+        s->setCurrentUser(4243);
     s->MagicSpeller_initialize(dict);
     QVERIFY(s.messages.isEmpty());
     QCOMPARE(!s->wordSpelledWrong(u"planted"_s, false), read);

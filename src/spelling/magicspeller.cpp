@@ -60,7 +60,7 @@ void MagicSpeller::setUserDictLoc(const QString &path)
 
 uint MagicSpeller::user() const
 {
-    return m_host.currentUser ? m_host.currentUser() : UserDictionary::currentUser();
+    return m_currentUser.value_or(UserDictionary::currentUser());
 }
 
 void MagicSpeller::report(const QString &message) const

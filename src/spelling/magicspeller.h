@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <memory>
+#include <optional>
 
 class DictionaryContainer;
 class DictionaryLists;
@@ -42,6 +43,9 @@ public:
     QString MagicSpellerUserDictLoc() const;
     // Chooses the user dictionary before the first initialisation does.
     void setUserDictLoc(const QString &path);
+    // Whose files beside the dictionaries count as the user's own; the user
+    // the program runs as unless told (tests act as another user with it).
+    void setCurrentUser(uint user) { m_currentUser = user; }
     int windowX() const { return m_windowX; }
     int windowY() const { return m_windowY; }
     bool gWin98Env() const { return m_win98Env; }
@@ -94,6 +98,7 @@ private:
     std::unique_ptr<UserDictionary> m_sharedDict;
     // Never offered as a suggestion, from the dictionary or the user's words.
     UnsuitableWords m_unsuitable;
+    std::optional<uint> m_currentUser;
     int m_windowX = 0;
     int m_windowY = 0;
     bool m_win98Env = false;

@@ -17,7 +17,4 @@ struct SpellingHost
     QString programFolder;
     // Where the user dictionary goes when the dictionary's folder is read-only.
     QString userDataFolder;
-    // The user the program runs as, for whose files count beside the
-    // dictionaries; empty: the real one. Tests act as another user with it.
-    std::function<uint()> currentUser;
 };

@@ -80,10 +80,9 @@ struct Speller
     MagicSpeller speller;
 
     explicit Speller(const QString &programFolder = {}, const QString &userDataFolder = {},
-                     QSize screen = {1920, 1080}, std::function<uint()> currentUser = {})
+                     QSize screen = {1920, 1080})
         : speller(SpellingHost{[this](const QString &m) { messages.append(m); },
-                               [screen] { return screen; }, programFolder, userDataFolder,
-                               std::move(currentUser)})
+                               [screen] { return screen; }, programFolder, userDataFolder})
     {}
     MagicSpeller *operator->() { return &speller; }
 };
