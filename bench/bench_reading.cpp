@@ -771,7 +771,10 @@ void BM_LongRead(benchmark::State &state)
 {
     if (skipWithoutPulse(state))
         return;
-    const int minutes = int(state.range(0));
+    // MERRIVOX_LONG_READ_MINUTES shortens it, to look into the memory with a tool.
+    const int minutes = qEnvironmentVariableIntValue("MERRIVOX_LONG_READ_MINUTES") > 1
+                            ? qEnvironmentVariableIntValue("MERRIVOX_LONG_READ_MINUTES")
+                            : int(state.range(0));
     g_window->EditFieldMemo->setText(longText(25000));
     g_window->ListboxHighlightText->setCurrentRow(HighlightWord);
     std::vector<long> resident;
