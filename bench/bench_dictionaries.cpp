@@ -12,6 +12,7 @@
 // Spanish, Icelandic), --examples lists the N most frequent words of each kind
 // of disagreement.
 #include "checktext.h"
+#include "resident.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/magicspeller.h"
 #include "spelling/wordlistnames.h"
@@ -244,18 +245,6 @@ QSet<QString> hunspellRejects(const Language &language, const QStringList &words
          QString::fromUtf8(hunspell.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
         rejected.insert(line);
     return rejected;
-}
-
-qint64 residentBytes()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return 0;
 }
 
 // In a process of its own: open the dictionary, check the text once, and

@@ -12,6 +12,7 @@
 #include "platform/speechrate.h"
 #include "platform/speechtext.h"
 #include "platform/textarea.h"
+#include "resident.h"
 #include "speech/readaloud.h"
 
 #include <QApplication>
@@ -751,19 +752,6 @@ void BM_ReadingCpu(benchmark::State &state)
 }
 BENCHMARK(BM_ReadingCpu)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The program's resident memory, in kB.
-long residentKb()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
 // Memory over a long read: a long story read word by word for the given
 // minutes, the resident memory noted each minute. The growth of the first
 // and the second half tells whether it levels off.
@@ -788,7 +776,7 @@ void BM_LongRead(benchmark::State &state)
                 ++restarts;
                 g_window->PushButtonReadFromStart->click();
             }
-            resident.push_back(residentKb());
+            resident.push_back(long(residentBytes() / 1024));
         }
         g_window->PushButtonStop->click();
     }

@@ -8,11 +8,13 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
-
-#include <fcntl.h>
-#include <unistd.h>
 #include <cstring>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace DocumentFile {
 
@@ -219,6 +221,7 @@ bool write(const QString &path, QStringView text, DocumentFormat &format)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return false;
+#ifdef Q_OS_UNIX
     // The new file is on disk, but its name only once the folder is: after a
     // power cut the old text could come back. (A save killed just before the
     // rename leaves its temporary file beside the document, the old one whole.)
@@ -228,6 +231,7 @@ bool write(const QString &path, QStringView text, DocumentFormat &format)
         ::fsync(folder);
         ::close(folder);
     }
+#endif
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -20,16 +21,21 @@ UnsuitableWords UnsuitableWords::forDictionaryFile(const QString &path)
 
 UnsuitableWords UnsuitableWords::forLanguage(const QString &code)
 {
+    // Read once a run for each language, not at every Spell Check.
+    static QHash<QString, UnsuitableWords> lists;
+    if (const auto known = lists.constFind(code); known != lists.cend())
+        return *known;
     UnsuitableWords list;
     QFile file(u":/unsuitable/%1.txt"_s.arg(code));
-    if (!file.open(QIODevice::ReadOnly))
-        return list;
-    const QString text = QString::fromUtf8(file.readAll());
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        line = line.trimmed();
-        if (!line.isEmpty() && !line.startsWith(u'#'))
-            list.m_words.insert(lowerCased(line));
+    if (file.open(QIODevice::ReadOnly)) {
+        const QString text = QString::fromUtf8(file.readAll());
+        for (QStringView line : QStringView(text).split(u'\n')) {
+            line = line.trimmed();
+            if (!line.isEmpty() && !line.startsWith(u'#'))
+                list.m_words.insert(lowerCased(line));
+        }
     }
+    lists.insert(code, list);
     return list;
 }
 
