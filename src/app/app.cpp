@@ -122,14 +122,14 @@ int App::run()
         "there, else 1. Run it with QT_QPA_PLATFORM=offscreen where there is no display."_s);
     parser.addOption(selfCheckOption);
     parser.addPositionalArgument(u"file"_s,
-                                 u"A text file to open. Everything after -- is a file, even "
-                                 "when its name starts with a dash."_s,
+                                 tr("A text file to open. Everything after -- is a file, even "
+                                    "when its name starts with a dash."),
                                  u"[--] [file]"_s);
     const CommandLine line = CommandLine::parse(
         arguments(), [](const QString &path) { return QFileInfo::exists(path); });
     if (!line.unknown.isEmpty()) {
         std::fprintf(stderr, "%s\n\n%s",
-                     qPrintable(u"Unknown option or missing file: %1"_s.arg(line.unknown)),
+                     qPrintable(tr("Unknown option or missing file: %1").arg(line.unknown)),
                      qPrintable(parser.helpText()));
         return 2;
     }

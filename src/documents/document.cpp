@@ -6,6 +6,7 @@
 #include "platform/textarea.h"
 #include "platform/textlimit.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSlider>
@@ -18,7 +19,6 @@ const QString UntitledTitle = u"Merrivox - Untitled.txt"_s;
 const QString UnableToOpen = u"Unable To Open The File"_s;
 const QString UnableToSave = u"Unable To Save The File"_s;
 const QString TooLargeToOpen = u"This File Is Too Large To Open"_s;
-const QString TooLargeToAdd = u"This Text Would Be Too Large"_s;
 
 } // namespace
 
@@ -147,7 +147,8 @@ bool Document::saveTo(const QString &path)
 
 void Document::EditFieldMemo_InsertRefused()
 {
-    m_window.dialogs.messageBox(&m_window.window, TooLargeToAdd);
+    m_window.dialogs.messageBox(
+        &m_window.window, QCoreApplication::translate("Document", "This Text Would Be Too Large"));
 }
 
 bool Document::Event_CancelClose()

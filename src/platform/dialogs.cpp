@@ -1,9 +1,7 @@
 #include "platform/dialogs.h"
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QFileInfo>
-
-using namespace Qt::StringLiterals;
 
 QString Dialogs::saveFileNameWithExtension(QWidget *parent, const QString &suggestedName,
                                            const QString &filter, const QString &extension)
@@ -15,7 +13,9 @@ QString Dialogs::saveFileNameWithExtension(QWidget *parent, const QString &sugge
     // The dialog asked about the name without the extension, if at all.
     const QFileInfo info(path);
     if (info.exists() &&
-        !askYesNo(parent, u"%1 already exists.\nDo you want to replace it?"_s.arg(info.fileName())))
+        !askYesNo(parent, QCoreApplication::translate("Dialogs",
+                                                      "%1 already exists.\nDo you want to replace it?")
+                              .arg(info.fileName())))
         return {};
     return path;
 }

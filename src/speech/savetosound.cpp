@@ -32,8 +32,9 @@ void SaveToSoundCommand::run()
     // about 27 hours of sound.
     const double bytes = longestSpokenSeconds(text.size(), m_window.w->Rate()) * 22050 * 2;
     if (bytes > double(WavWriter::MaxDataBytes)) {
-        m_window.dialogs.messageBox(&m_window.window,
-                                    QStringLiteral("This Text Is Too Long To Save As Sound"));
+        m_window.dialogs.messageBox(
+            &m_window.window,
+            QCoreApplication::translate("SaveToSound", "This Text Is Too Long To Save As Sound"));
         return;
     }
 
