@@ -380,17 +380,18 @@ void BM_LongParagraph(benchmark::State &state)
     g_summary[what] = summary;
 }
 
-// A file of the given thousands of short lines (a word list, a log),
-// opened as Open opens it: the time until the text is painted and the
-// program's peak resident memory.
+// A file of the given thousands of lines of the given length (a word list,
+// a log), opened as Open opens it: the time until the text is painted and
+// the program's peak resident memory.
 void BM_ShortLines(benchmark::State &state)
 {
     const qsizetype lines = state.range(0) * 1000;
+    const qsizetype lineLength = state.range(1);
     QByteArray bytes;
-    bytes.reserve(lines * 3);
+    bytes.reserve(lines * (lineLength + 1));
     for (qsizetype i = 0; i < lines; ++i) {
-        bytes += char('a' + i % 26);
-        bytes += char('a' + (i / 26) % 26);
+        for (qsizetype c = 0; c < lineLength; ++c)
+            bytes += c % 6 == 5 ? ' ' : char('a' + (i / (c + 1)) % 26);
         bytes += '\n';
     }
     const QString path = g_dir->filePath(u"lines.txt"_s);
@@ -421,7 +422,8 @@ void BM_ShortLines(benchmark::State &state)
     std::snprintf(summary, sizeof summary, "open %.0f ms, peak resident %.0f MB", openMs,
                   double(usage.ru_maxrss) / 1024);
     char what[48];
-    std::snprintf(what, sizeof what, "%5d thousand short lines", int(state.range(0)));
+    std::snprintf(what, sizeof what, "%5d thousand lines of %d characters", int(state.range(0)),
+                  int(lineLength));
     g_summary[what] = summary;
 }
 
@@ -452,7 +454,13 @@ BENCHMARK(BM_TextSize)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ShortLines)->Arg(2000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The smaller first: the peak resident memory is the whole run's.
+BENCHMARK(BM_ShortLines)
+    ->Args({117, 77})
+    ->Args({2000, 2})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongParagraph)
     ->Arg(100)
     ->Arg(1000)

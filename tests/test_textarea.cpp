@@ -28,6 +28,7 @@ private slots:
     void pasteOfNothingDoesNothing();
     void textStopsAtTheLongestTheEditorTakes_data();
     void textStopsAtTheLongestTheEditorTakes();
+    void manyShortLinesShareParagraphs();
 };
 
 void TestTextArea::lineBreaksAreOneCarriageReturn_data()
@@ -293,6 +294,42 @@ void TestTextArea::textStopsAtTheLongestTheEditorTakes()
     // Backspace still takes away at the limit.
     QTest::keyClick(&area, Qt::Key_Backspace);
     QVERIFY(area.TextLength() < TextLimit::LongestText);
+}
+
+void TestTextArea::manyShortLinesShareParagraphs()
+{
+    // A word list: far more lines than paragraphs the document should keep.
+    QStringList lines;
+    for (int i = 0; i < 30'000; ++i)
+        lines.append(u"w%1"_s.arg(i));
+    const QString text = lines.join(u"\r\n"_s);
+    const QString expected = lines.join(u'\r');
+    TextArea area;
+    area.resize(400, 300);
+    area.setText(text);
+    QVERIFY2(area.document()->blockCount() < 1000,
+             qPrintable(QString::number(area.document()->blockCount())));
+
+    // Every line break is still one CR, wherever the text is read from.
+    QCOMPARE(area.Text(), expected);
+    QCOMPARE(area.TextLength(), expected.size());
+    const qint64 line1000 = expected.indexOf(u"w1000\r"_s);
+    QCOMPARE(area.characterAt(line1000 + 5), u"\r"_s);
+    area.setSelStart(line1000);
+    area.setSelLength(12);
+    QCOMPARE(area.SelText(), expected.mid(line1000, 12));
+    // Scrolling to a line's number shows that line at the top.
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    area.setScrollPosition(area.LineNumAtCharPos(line1000 + 2));
+    QCOMPARE(area.cursorForPosition(QPoint(2, 2)).position(), line1000);
+
+    // Text added later is kept the same way, and a typed line break is one CR.
+    area.setSelLength(0);
+    area.setSelText(lines.join(u'\r'));
+    QTest::keyClick(&area, Qt::Key_Return);
+    QCOMPARE(area.Text(), expected.left(line1000) + expected + u'\r' + expected.mid(line1000));
+    QVERIFY(area.document()->blockCount() < 2000);
 }
 
 QTEST_MAIN(TestTextArea)

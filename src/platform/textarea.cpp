@@ -36,6 +36,30 @@ QString normalisedLineBreaks(QString text)
     return text;
 }
 
+// The document keeps a paragraph for every line, and a paragraph is dear:
+// two million short lines (a word list) took eight seconds and 300 MB to go
+// in. In a text of that many lines, runs of short lines share a paragraph,
+// held apart by line separators; they look the same, and Text() gives the
+// same one line break for both.
+constexpr qsizetype ManyLines = 10'000;
+constexpr qsizetype SharedParagraph = 1000;
+
+QString forDocument(const QString &incoming)
+{
+    QString text = normalisedLineBreaks(incoming);
+    if (text.count(CR) < ManyLines)
+        return text;
+    qsizetype sinceBreak = 0;
+    for (QChar &c : text) {
+        if (c == CR && sinceBreak < SharedParagraph)
+            c = QChar::LineSeparator;
+        else if (c == CR)
+            sinceBreak = -1;
+        ++sinceBreak;
+    }
+    return text;
+}
+
 // Qt wraps a run with no break opportunity in time that grows with the
 // square of its length (a megabyte without a space takes minutes). Text with
 // such a run is wrapped anywhere instead; no real word comes near this length.
@@ -82,7 +106,7 @@ void TextArea::setText(const QString &text)
     // Replacing the document clears it and then inserts: one change to the user.
     m_replacingText = true;
     wrapAnywhereFor(text);
-    setPlainText(normalisedLineBreaks(text));
+    setPlainText(forDocument(text));
     m_replacingText = false;
     emit TextChange();
 }
@@ -137,7 +161,7 @@ void TextArea::setSelText(const QString &text)
 {
     wrapAnywhereFor(text);
     QTextCursor cursor = textCursor();
-    cursor.insertText(normalisedLineBreaks(text));
+    cursor.insertText(forDocument(text));
     setTextCursor(cursor);
 }
 
@@ -148,7 +172,7 @@ void TextArea::AppendText(const QString &text)
     wrapAnywhereFor(text);
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
-    end.insertText(normalisedLineBreaks(text));
+    end.insertText(forDocument(text));
 }
 
 int TextArea::LineNumAtCharPos(qint64 offset) const
