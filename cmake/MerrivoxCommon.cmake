@@ -11,7 +11,15 @@ target_compile_definitions(merrivox_common INTERFACE
   QT_USE_QSTRINGBUILDER
   QT_NO_FOREACH
   $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
-target_include_directories(merrivox_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_include_directories(merrivox_common INTERFACE ${PROJECT_SOURCE_DIR}/src
+  ${PROJECT_BINARY_DIR}/generated)
+
+# The version, written once in project(): version.h for the code; the
+# manual's pages and the AppStream file are configured from it too.
+set(MERRIVOX_MANUAL_NAME
+  "Merrivox Manual Windows ${PROJECT_VERSION_MAJOR}_${PROJECT_VERSION_MINOR}.pdf")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/version.h.in
+  ${PROJECT_BINARY_DIR}/generated/version.h @ONLY)
 
 if(MERRIVOX_WERROR)
   target_compile_options(merrivox_common INTERFACE -Werror)

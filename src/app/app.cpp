@@ -8,6 +8,7 @@
 #include "platform/textencoding.h"
 #include "presentation/help.h"
 #include "presentation/pictures.h"
+#include "version.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/dictionarylists.h"
 #include "spelling/spellinglanguages.h"
@@ -98,7 +99,7 @@ App::App(int &argc, char **argv)
 {
     setApplicationName(QStringLiteral("Merrivox"));
     setOrganizationName(QStringLiteral("Merrivox"));
-    setApplicationVersion(QStringLiteral("1.8.0"));
+    setApplicationVersion(QStringLiteral(MERRIVOX_VERSION));
     setDesktopFileName(QStringLiteral("merrivox"));
     setWindowIcon(QIcon(Pictures::Merrivox_Icon_GreenSm()));
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "version.h"
+
 #include <QString>
 
 class Dialogs;
@@ -10,7 +12,7 @@ namespace Help {
 // The manual, a PDF file in the program's folder; the build makes it there.
 inline QString manualFileName()
 {
-    return QStringLiteral("Merrivox Manual Windows 1_8.pdf");
+    return QStringLiteral(MERRIVOX_MANUAL_NAME);
 }
 
 // Opens the manual in the program's folder with the desktop's PDF viewer, or

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "version.h"
+
 #include <QString>
 
 // Who makes Merrivox and where to find help.
@@ -12,7 +14,7 @@ inline QString webAddress()
 
 inline QString version()
 {
-    return QStringLiteral("1.8");
+    return QStringLiteral(MERRIVOX_VERSION_SHORT);
 }
 
 } // namespace Maker
