@@ -7,10 +7,10 @@
 
 #include "mainwindow/windowmain.h"
 #include "nullsink.h"
-#include "platform/espeakspeechengine.h"
+#include "speechengine/espeakspeechengine.h"
 #include "platform/qtdialogs.h"
-#include "platform/speechrate.h"
-#include "platform/speechtext.h"
+#include "speechengine/speechrate.h"
+#include "speechengine/speechtext.h"
 #include "platform/textarea.h"
 #include "resident.h"
 #include "speech/readaloud.h"

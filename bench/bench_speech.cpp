@@ -2,7 +2,7 @@
 // how fast a text is rendered to a file, and how long each speed takes.
 
 #include "nullsink.h"
-#include "platform/espeakspeechengine.h"
+#include "speechengine/espeakspeechengine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

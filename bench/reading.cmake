@@ -3,4 +3,4 @@
 add_executable(bench_reading
   ${CMAKE_CURRENT_LIST_DIR}/bench_reading.cpp ${CMAKE_CURRENT_LIST_DIR}/nullsink.h)
 target_link_libraries(bench_reading
-  PRIVATE merrivox_common merrivox_mainwindow PkgConfig::ESPEAKNG benchmark::benchmark)
+  PRIVATE merrivox_common merrivox_mainwindow merrivox_espeak PkgConfig::ESPEAKNG benchmark::benchmark)

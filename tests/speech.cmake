@@ -2,16 +2,16 @@
 merrivox_add_test(test_wavwriter SOURCES test_wavwriter.cpp wavfile.h
   LIBS merrivox_speechengine LABELS speech PCH CORE)
 merrivox_add_test(test_speechparts SOURCES test_speechparts.cpp
-  LIBS merrivox_speechengine LABELS speech PCH CORE)
+  LIBS merrivox_espeak LABELS speech PCH CORE)
 merrivox_add_test(test_speechengine SOURCES test_speechengine.cpp wavfile.h
-  LIBS merrivox_speechengine LABELS speech TIMEOUT 600 PCH CORE)
+  LIBS merrivox_espeak LABELS speech TIMEOUT 600 PCH CORE)
 merrivox_add_test(test_sentenceaudio SOURCES test_sentenceaudio.cpp
-  LIBS merrivox_speechengine LABELS speech TIMEOUT 300 PCH CORE)
+  LIBS merrivox_espeak LABELS speech TIMEOUT 300 PCH CORE)
 merrivox_add_test(test_speechengine_nodata SOURCES test_speechengine_nodata.cpp
-  LIBS merrivox_speechengine LABELS speech PCH CORE)
+  LIBS merrivox_espeak LABELS speech PCH CORE)
 merrivox_add_test(test_speechengine_voicedata SOURCES test_speechengine_voicedata.cpp
-  LIBS merrivox_speechengine LABELS speech PCH CORE)
+  LIBS merrivox_espeak LABELS speech PCH CORE)
 merrivox_add_test(test_speechengine_pulse SOURCES test_speechengine_pulse.cpp
-  LIBS merrivox_speechengine LABELS speech audio PCH CORE)
+  LIBS merrivox_espeak LABELS speech audio PCH CORE)
 merrivox_add_test(test_speechengine_nodevice SOURCES test_speechengine_nodevice.cpp
-  LIBS merrivox_speechengine LABELS speech audio PCH CORE)
+  LIBS merrivox_espeak LABELS speech audio PCH CORE)

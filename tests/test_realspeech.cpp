@@ -1,5 +1,5 @@
 #include "mainwindow/windowmain.h"
-#include "platform/espeakspeechengine.h"
+#include "speechengine/espeakspeechengine.h"
 #include "platform/textarea.h"
 #include "scripteddialogs.h"
 #include "speech/readaloud.h"

@@ -1,5 +1,5 @@
-#include "platform/espeakspeechengine.h"
-#include "platform/sentenceaudio.h"
+#include "speechengine/espeakspeechengine.h"
+#include "speechengine/sentenceaudio.h"
 
 #include <QTest>
 #include <memory>

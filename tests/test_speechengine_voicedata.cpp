@@ -1,4 +1,4 @@
-#include "platform/espeakspeechengine.h"
+#include "speechengine/espeakspeechengine.h"
 #include "speechdata.h"
 
 #include <QDir>

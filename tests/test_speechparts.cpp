@@ -1,6 +1,6 @@
-#include "platform/espeakvoices.h"
-#include "platform/speechrate.h"
-#include "platform/speechtext.h"
+#include "speechengine/espeakvoices.h"
+#include "speechengine/speechrate.h"
+#include "speechengine/speechtext.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/wavwriter.h"
+#include "speechengine/wavwriter.h"
 #include "wavfile.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "app/commandline.h"
 #include "mainwindow/windowmain.h"
-#include "platform/espeakspeechengine.h"
+#include "speechengine/espeakspeechengine.h"
 #include "platform/programfolder.h"
 #include "platform/programfont.h"
 #include "platform/textencoding.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audiooutput.h"
+#include "speechengine/audiooutput.h"
 #include "platform/qtdialogs.h"
 
 #include <QApplication>

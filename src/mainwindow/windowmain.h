@@ -1,8 +1,8 @@
 #pragma once
 
 #include "elastic/elasticwindow.h"
-#include "platform/speechengine.h"
-#include "platform/speechvoice.h"
+#include "speechengine/speechengine.h"
+#include "speechengine/speechvoice.h"
 
 #include <QColor>
 #include <QKeySequence>

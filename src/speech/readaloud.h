@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/speechengine.h"
-#include "platform/speechvoice.h"
+#include "speechengine/speechengine.h"
+#include "speechengine/speechvoice.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "speech/savetosound.h"
 
 #include "platform/dialogs.h"
-#include "platform/speechrate.h"
+#include "speechengine/speechrate.h"
 #include "platform/textarea.h"
-#include "platform/wavwriter.h"
+#include "speechengine/wavwriter.h"
 #include "speech/filetypessound.h"
 #include "speech/readaloud.h"
 #include "speech/windowsavingsound.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/speechengine.h"
+#include "speechengine/speechengine.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 // Input: byte 0 bit 0 reads the rest as raw UTF-16 (else UTF-8).
 
 #include "fuzzsupport.h"
-#include "platform/speechtext.h"
+#include "speechengine/speechtext.h"
 
 #include <QStringDecoder>
 

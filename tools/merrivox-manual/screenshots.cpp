@@ -2,7 +2,7 @@
 
 #include "mainwindow/windowmain.h"
 #include "platform/dialogs.h"
-#include "platform/espeakspeechengine.h"
+#include "speechengine/espeakspeechengine.h"
 #include "platform/textarea.h"
 #include "presentation/pictures.h"
 #include "presentation/windowabout.h"

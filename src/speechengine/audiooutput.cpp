@@ -1,6 +1,6 @@
-#include "platform/audiooutput.h"
+#include "speechengine/audiooutput.h"
 
-#include "platform/audioplayer.h"
+#include "speechengine/audioplayer.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "platform/speechtext.h"
+#include "speechengine/speechtext.h"
 
 namespace SpeechText {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/espeakvoices.h"
-#include "platform/speechengine.h"
+#include "speechengine/espeakvoices.h"
+#include "speechengine/speechengine.h"
 
 #include <QByteArray>
 #include <QList>
@@ -93,7 +93,6 @@ private:
     bool start(const QString &dataPath);
     void run(const QString &dataPath, std::promise<bool> &started);
     bool initialise(const QString &dataPath);
-    void findVoices();
     bool applyVoice(const QString &identifier);
     bool synthesize(const QByteArray &utf8, const SpeechSettings &settings, bool endPause,
                     const PcmSink &sink, const std::atomic<bool> &cancelled,

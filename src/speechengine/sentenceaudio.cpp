@@ -1,4 +1,4 @@
-#include "platform/sentenceaudio.h"
+#include "speechengine/sentenceaudio.h"
 
 #include <QStringView>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/speechrate.h"
+#include "speechengine/speechrate.h"
 
 #include <algorithm>
 #include <cmath>

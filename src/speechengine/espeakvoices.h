@@ -29,4 +29,12 @@ QString readableName(const QString &espeakName);
 // the rest by description.
 QList<EspeakVoiceInfo> ordered(QList<EspeakVoiceInfo> voices, const QLocale &locale);
 
+// Whether the folder holds espeak-ng's data, itself or in espeak-ng-data.
+bool hasData(const QString &dataPath);
+
+// The voices espeak-ng, once started, can speak with: those whose
+// dictionary is installed, and MBROLA voices whose data is. Called on the
+// thread that makes the calls into espeak-ng; leaves the voice unset.
+QList<EspeakVoiceInfo> speakable();
+
 } // namespace EspeakVoices

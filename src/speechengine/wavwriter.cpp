@@ -1,4 +1,4 @@
-#include "platform/wavwriter.h"
+#include "speechengine/wavwriter.h"
 
 #include <QtEndian>
 #include <array>

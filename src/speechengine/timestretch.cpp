@@ -1,4 +1,4 @@
-#include "platform/timestretch.h"
+#include "speechengine/timestretch.h"
 
 #include <iterator>
 #include <sonic.h>

@@ -1,4 +1,4 @@
-#include "platform/audioplayer.h"
+#include "speechengine/audioplayer.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,7 +1,7 @@
-#include "platform/espeakspeechengine.h"
+#include "speechengine/espeakspeechengine.h"
 
-#include "platform/espeakworker.h"
-#include "platform/speechtext.h"
+#include "speechengine/espeakworker.h"
+#include "speechengine/speechtext.h"
 
 #include <algorithm>
 

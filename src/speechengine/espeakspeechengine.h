@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/audiooutput.h"
-#include "platform/speechengine.h"
+#include "speechengine/audiooutput.h"
+#include "speechengine/speechengine.h"
 
 #include <QList>
 #include <QLocale>

@@ -1,26 +1,18 @@
-#include "platform/espeakworker.h"
+#include "speechengine/espeakworker.h"
 
-#include "platform/audiooutput.h"
-#include "platform/sentenceaudio.h"
-#include "platform/speechrate.h"
-#include "platform/speechtext.h"
-#include "platform/timestretch.h"
-#include "platform/wavwriter.h"
+#include "speechengine/audiooutput.h"
+#include "speechengine/pieceaudio.h"
+#include "speechengine/sentenceaudio.h"
+#include "speechengine/speechrate.h"
+#include "speechengine/speechtext.h"
+#include "speechengine/timestretch.h"
+#include "speechengine/wavwriter.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <csignal>
 #include <espeak-ng/espeak_ng.h>
-#include <iterator>
 #include <optional>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -30,10 +22,6 @@ namespace {
 constexpr int BufferMilliseconds = 20;
 constexpr auto ProgressInterval = 50ms;
 const char *const FallbackVoice = "gmw/en-US";
-// How long the trial of the speech data may take before it counts as failed.
-constexpr auto DataTrialLimit = 60s;
-// A word's audio goes out in pieces this long, so that Pause finds little queued.
-constexpr qint64 SliceChunk = 1024;
 
 // The synthesis under way; only the worker thread touches it.
 struct Synthesis
@@ -73,136 +61,6 @@ int synthCallback(short *wav, int count, espeak_EVENT *events)
     return 0;
 }
 
-bool hasVoiceData(const QString &dataPath)
-{
-    const QDir dir(dataPath);
-    return dir.exists(QStringLiteral("phontab")) ||
-           dir.exists(QStringLiteral("espeak-ng-data/phontab"));
-}
-
-// The lines of a voice file, each split into words.
-QList<QList<QByteArray>> voiceFile(const QString &dataDir, const QString &identifier)
-{
-    QList<QList<QByteArray>> lines;
-    for (const auto &folder : {QStringLiteral("/lang/"), QStringLiteral("/voices/")}) {
-        QFile file(dataDir + folder + identifier);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        while (!file.atEnd())
-            lines.append(file.readLine().simplified().split(' '));
-        break;
-    }
-    return lines;
-}
-
-// espeak-ng 1.51 accepts a voice whose dictionary is missing, and then
-// crashes speaking with it. The dictionary is the one named, else the one of
-// the voice's first language.
-bool hasDictionary(const QString &dataDir, const QList<QList<QByteArray>> &voice)
-{
-    QByteArray dictionary;
-    for (const auto &words : voice) {
-        if (words.size() < 2)
-            continue;
-        if (words.first() == "dictionary")
-            dictionary = words.at(1);
-        else if (words.first() == "language" && dictionary.isEmpty())
-            dictionary = words.at(1).split('-').first();
-    }
-    return dictionary.isEmpty() ||
-           QFileInfo::exists(dataDir + u'/' + QString::fromUtf8(dictionary) + u"_dict");
-}
-
-// An MBROLA voice speaks only when the mbrola program and its voice data are
-// installed; espeak-ng lists it either way.
-bool hasMbrolaData(const QList<QList<QByteArray>> &voice)
-{
-    if (QStandardPaths::findExecutable(QStringLiteral("mbrola")).isEmpty())
-        return false;
-    for (const auto &words : voice) {
-        if (words.size() < 2 || words.first() != "mbrola")
-            continue;
-        const QString name = QString::fromUtf8(words.at(1));
-        const QString root = QStringLiteral("/usr/share/mbrola/");
-        return QFileInfo(root + name).isFile() || QFileInfo(root + name + u'/' + name).isFile() ||
-               QFileInfo(root + QStringLiteral("voices/") + name).isFile();
-    }
-    return false;
-}
-
-// Passes audio on, holding back a run of digital silence until sound follows
-// it, so that the silence a piece ends with can be dropped.
-class HeldSilence final
-{
-public:
-    using Sink = std::function<bool(const qint16 *, qsizetype)>;
-
-    explicit HeldSilence(Sink sink)
-        : m_sink(std::move(sink))
-    {}
-
-    bool write(const qint16 *samples, qsizetype count)
-    {
-        qsizetype sound = count;
-        while (sound > 0 && samples[sound - 1] == 0)
-            --sound;
-        if (sound > 0 && (!release() || !m_sink(samples, sound)))
-            return false;
-        m_held += count - sound;
-        return true;
-    }
-
-    bool release()
-    {
-        static constexpr qint16 Zeros[512] = {};
-        while (m_held > 0) {
-            const auto n = qsizetype(std::min<qint64>(m_held, std::size(Zeros)));
-            if (!m_sink(Zeros, n))
-                return false;
-            m_held -= n;
-        }
-        return true;
-    }
-
-private:
-    Sink m_sink;
-    qint64 m_held = 0;
-};
-
-// The audio of one word of a prepared sentence, to the output.
-bool writeSlice(AudioOutput &output, const SentenceAudio &audio, const SentenceAudio::Slice &slice,
-                bool endPause, const std::atomic<bool> &cancelled)
-{
-    qint64 end = slice.end;
-    // Without its end pause, the sentence's last word ends where its sound does,
-    // as a piece spoken alone would.
-    if (slice.last && !endPause) {
-        while (end > slice.begin && audio.samples()[end - 1] == 0)
-            --end;
-    }
-    for (qint64 at = slice.begin; at < end; at += SliceChunk) {
-        if (cancelled.load() ||
-            !output.write(audio.samples() + at, qsizetype(std::min(SliceChunk, end - at))))
-            return false;
-    }
-    return true;
-}
-
-EspeakVoiceInfo voiceInfo(const espeak_VOICE &voice)
-{
-    EspeakVoiceInfo info;
-    info.identifier = QString::fromUtf8(voice.identifier);
-    info.description = EspeakVoices::readableName(QString::fromUtf8(voice.name));
-    // A priority byte, then a language name, then a zero; an empty name ends the list.
-    for (const char *at = voice.languages; at && at[0] != 0 && at[1] != 0;) {
-        const QByteArray tag(at + 1);
-        info.languages.append(
-            {int(static_cast<unsigned char>(at[0])), QString::fromUtf8(tag).toLower()});
-        at += tag.size() + 2;
-    }
-    return info;
-}
-
 } // namespace
 
 struct PreparedSentence
@@ -217,7 +75,7 @@ std::shared_ptr<EspeakWorker> EspeakWorker::acquire(const QString &dataPath)
 {
     static std::mutex mutex;
     static std::shared_ptr<EspeakWorker> running;
-    if (!dataPath.isEmpty() && !hasVoiceData(dataPath))
+    if (!dataPath.isEmpty() && !EspeakVoices::hasData(dataPath))
         return {};
     std::lock_guard lock(mutex);
     if (running)
@@ -243,63 +101,6 @@ EspeakWorker::~EspeakWorker()
         m_thread.join();
 }
 
-// espeak-ng trusts its data files: a damaged one (a phondata cut short, a
-// dictionary cut in half) crashes it in the middle of loading a voice or of
-// speaking. So before the worker starts, a child process does what the worker
-// will do with that data, start, find the voices and speak a word with each
-// (about 0.2 s for espeak-ng's hundred-odd voices), and only
-// a child that comes back whole lets the worker start. A check of the files'
-// own formats would have to follow espeak-ng's private layouts from version to
-// version; this trial only relies on what the worker does anyway.
-bool EspeakWorker::dataSpeaks(const QString &dataPath)
-{
-    const pid_t child = fork();
-    if (child < 0)
-        return true; // no trial possible; the data is used as before
-    if (child == 0) {
-        // The parent's other threads are gone in the child: it only reads
-        // files and calls espeak-ng, and leaves without running any cleanup.
-        // A crash ends it plainly, without the handlers the parent installed.
-        for (const int crash : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT})
-            signal(crash, SIG_DFL);
-        EspeakWorker trial;
-        _exit(trial.tryEveryVoice(dataPath) ? 0 : 1);
-    }
-
-    const auto deadline = std::chrono::steady_clock::now() + DataTrialLimit;
-    for (;;) {
-        int status = 0;
-        const pid_t done = waitpid(child, &status, WNOHANG);
-        if (done == child)
-            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (done < 0 && errno != EINTR)
-            return false;
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            return false;
-        }
-        const timespec pause{0, 5'000'000};
-        nanosleep(&pause, nullptr);
-    }
-}
-
-bool EspeakWorker::tryEveryVoice(const QString &dataPath)
-{
-    if (!initialise(dataPath))
-        return false;
-    findVoices();
-    // What matters is that each comes back; a word a voice cannot say is the
-    // worker's business later, as it is today.
-    const std::atomic<bool> cancelled{false};
-    const auto discard = [](const qint16 *, qsizetype) {
-        return true;
-    };
-    for (const EspeakVoiceInfo &voice : std::as_const(m_voices))
-        synthesize("a", {voice.identifier, 0}, true, discard, cancelled, nullptr);
-    return true;
-}
-
 bool EspeakWorker::start(const QString &dataPath)
 {
     std::promise<bool> started;
@@ -318,7 +119,8 @@ void EspeakWorker::run(const QString &dataPath, std::promise<bool> &started)
         started.set_value(false);
         return;
     }
-    findVoices();
+    m_voices = EspeakVoices::speakable();
+    m_currentVoice.clear();
     started.set_value(true);
 
     for (;;) {
@@ -354,38 +156,6 @@ bool EspeakWorker::initialise(const QString &dataPath)
     }
     espeak_SetSynthCallback(&synthCallback);
     return true;
-}
-
-void EspeakWorker::findVoices()
-{
-    const char *dataDirectory = nullptr;
-    espeak_Info(&dataDirectory);
-    const QString dataDir = QFile::decodeName(dataDirectory);
-
-    for (const espeak_VOICE **voice = espeak_ListVoices(nullptr); voice && *voice; ++voice) {
-        EspeakVoiceInfo info = voiceInfo(**voice);
-        if (hasDictionary(dataDir, voiceFile(dataDir, info.identifier)) &&
-            espeak_ng_SetVoiceByName((*voice)->identifier) == ENS_OK)
-            m_voices.append(info);
-    }
-
-    // espeak-ng leaves MBROLA voices out of its full list; asking for every
-    // language brings them in.
-    espeak_VOICE everything{};
-    everything.languages = "";
-    for (const espeak_VOICE **voice = espeak_ListVoices(&everything); voice && *voice; ++voice) {
-        EspeakVoiceInfo info = voiceInfo(**voice);
-        if (!info.identifier.startsWith(QLatin1String("mb/")) ||
-            !hasMbrolaData(voiceFile(dataDir, info.identifier)) ||
-            espeak_ng_SetVoiceByName((*voice)->identifier) != ENS_OK)
-            continue;
-        auto base = std::find_if(m_voices.cbegin(), m_voices.cend(),
-                                 [&](const auto &v) { return v.language() == info.language(); });
-        if (base != m_voices.cend())
-            info.description = base->description + u", MBROLA " + info.identifier.mid(6);
-        m_voices.append(info);
-    }
-    m_currentVoice.clear();
 }
 
 bool EspeakWorker::applyVoice(const QString &identifier)

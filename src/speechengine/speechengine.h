@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/speechvoice.h"
+#include "speechengine/speechvoice.h"
 
 #include <QString>
 #include <QtGlobal>
