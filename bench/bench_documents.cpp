@@ -7,6 +7,7 @@
 #include "documents/documentfile.h"
 #include "platform/qtdialogs.h"
 #include "platform/textarea.h"
+#include "settings/editorsettings.h"
 #include "platform/textlimit.h"
 
 #include <QApplication>
@@ -225,7 +226,7 @@ void BM_EncodeAndWrite(benchmark::State &state, DocumentFormat::Encoding encodin
 struct Editor
 {
     Editor()
-        : document(Document::Window{window, memo, undoButton, fontSize, colour, dialogs, [] {}})
+        : document(Document::Window{window, memo, undoButton, fontSize, settings, dialogs, [] {}})
     {
         memo.setKeyDownHandler(
             [this](QKeyEvent *) { return document.EditFieldMemo_KeyDown(); });
@@ -265,7 +266,7 @@ struct Editor
     TextArea memo{&window};
     QPushButton undoButton{&window};
     QSlider fontSize{&window};
-    const QColor colour = Qt::black;
+    EditorSettings settings;
     QtDialogs dialogs;
     Document document;
     PaintWatch watch{memo.viewport()};

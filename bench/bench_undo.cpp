@@ -3,6 +3,7 @@
 #include "documents/document.h"
 #include "platform/qtdialogs.h"
 #include "platform/textarea.h"
+#include "settings/editorsettings.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -36,7 +37,7 @@ QString story()
 struct Editor
 {
     Editor()
-        : document(Document::Window{window, memo, undoButton, fontSize, colour, dialogs, [] {}})
+        : document(Document::Window{window, memo, undoButton, fontSize, settings, dialogs, [] {}})
     {
         memo.setText(story());
     }
@@ -45,7 +46,7 @@ struct Editor
     TextArea memo{&window};
     QPushButton undoButton{&window};
     QSlider fontSize{&window};
-    QColor colour = Qt::black;
+    EditorSettings settings;
     QtDialogs dialogs;
     Document document;
 };

@@ -135,14 +135,14 @@ void TestPreferences::reading()
     QCOMPARE(w.ListboxVoices->currentRow(), voiceRow);
     QVERIFY(w.ListboxVoices->currentItem()->isSelected());
     QCOMPARE(w.CheckBoxBold->isChecked(), bold);
-    QCOMPARE(w.Bold, bold);
+    QCOMPARE(w.settings.Bold(), bold);
     QCOMPARE(w.EditFieldMemo->Bold(), bold);
     // The Edit menu offers the opposite of what the text is.
     QCOMPARE(w.menuItem(u"MenuBold")->text().remove(u'&'), bold ? u"UnBold"_s : u"Bold"_s);
     QCOMPARE(w.content()->palette().color(QPalette::Window).name(), colours[0]);
     QCOMPARE(w.EditFieldMemo->TextColor().name(), colours[1]);
     QCOMPARE(w.EditFieldMemo->BackColor().name(), colours[2]);
-    QCOMPARE(w.Language, language);
+    QCOMPARE(w.settings.Language(), language);
     QCOMPARE(w.ListboxHighlightText->currentRow(), highlightRow);
     for (int i = 0; i < w.spellingLanguageItems.size(); ++i)
         QCOMPARE(w.spellingLanguageItems[i]->text().endsWith(u" +"_s), i == markedLanguage);

@@ -219,7 +219,7 @@ private slots:
         const QString what = outcome.section(u' ', 0, 0);
         const QString value = outcome.section(u' ', 1);
         if (what == u"bold") {
-            QVERIFY(w.Bold);
+            QVERIFY(w.settings.Bold());
             QVERIFY(w.CheckBoxBold->isChecked());
         } else if (what == u"size") {
             QCOMPARE(QString::number(w.SliderFontSize->value()), value);
@@ -308,7 +308,7 @@ private slots:
                 s.w.menuItem(u"MenuBold")->trigger();
             else
                 QTest::mouseClick(s.w.CheckBoxBold, Qt::LeftButton);
-            QCOMPARE(s.w.Bold, on);
+            QCOMPARE(s.w.settings.Bold(), on);
             QCOMPARE(s.w.CheckBoxBold->isChecked(), on);
             QCOMPARE(s.w.EditFieldMemo->Bold(), on);
             QCOMPARE(s.w.menuItem(u"MenuBold")->text(), on ? u"UnBold"_s : u"Bold"_s);
@@ -378,7 +378,7 @@ private slots:
         QCOMPARE(shown, u"WindowColor"_s);
         QCOMPARE(BackColor::of(*s.w.content()), window);
         QCOMPARE(s.w.EditFieldMemo->TextColor(), text);
-        QCOMPARE(s.w.FColor, text);
+        QCOMPARE(s.w.settings.FColor(), text);
         QCOMPARE(s.w.EditFieldMemo->BackColor(), background);
         // The picker asks "Select a Color" and starts from black, whatever the colour is.
         QCOMPARE(s.h.dialogs.colorPicks.value(0), std::pair(QColor(Qt::black), u"Select a Color"_s));

@@ -1,6 +1,7 @@
 #include "platform/textarea.h"
 #include "presentation/printing.h"
 #include "presentation/windowprintdialog.h"
+#include "settings/editorsettings.h"
 #include "scripteddialogs.h"
 
 #include <QApplication>
@@ -172,9 +173,9 @@ struct PrintBench
     QTemporaryDir dir;
     QWidget window;
     TextArea *memo = new TextArea(&window);
-    int PrintFontSize = 0;
+    EditorSettings settings{dir.path()};
     ScriptedDialogs dialogs;
-    Printing printing{{window, *memo, PrintFontSize, dialogs}};
+    Printing printing{{window, *memo, settings, dialogs}};
 
     QList<int> offered;
     QStringList offeredCaptions;
@@ -359,7 +360,7 @@ void TestPrinting::printsAtTheChosenSize()
     bench.dialogs.pageSetupAnswers = {true};
     bench.dialogs.printAnswers = {true};
     bench.PrintMemo(keys, ok);
-    QCOMPARE(bench.PrintFontSize, PrintFontSize);
+    QCOMPARE(bench.settings.PrintFontSize(), PrintFontSize);
 
     const QList<Page> pages = bench.printed();
     QVERIFY(!pages.isEmpty());
@@ -406,9 +407,9 @@ void TestPrinting::sizeWindowOffers12EveryTime()
     PrintBench bench;
     bench.setStory(story(3));
     bench.PrintMemo({Qt::Key_PageUp});
-    QCOMPARE(bench.PrintFontSize, 32);
+    QCOMPARE(bench.settings.PrintFontSize(), 32);
     bench.PrintMemo();
-    QCOMPARE(bench.PrintFontSize, 12);
+    QCOMPARE(bench.settings.PrintFontSize(), 12);
 
     QCOMPARE(bench.offered, (QList<int>{12, 12}));
     QCOMPARE(bench.offeredCaptions, (QStringList{u"12"_s, u"12"_s}));
@@ -444,7 +445,7 @@ void TestPrinting::printMemo()
     QSignalSpy changes(bench.memo, &TextArea::TextChange);
     bench.PrintMemo({Qt::Key_Home});
 
-    QCOMPARE(bench.PrintFontSize, 10);
+    QCOMPARE(bench.settings.PrintFontSize(), 10);
     QCOMPARE(bench.dialogs.pageSetupsShown, 1);
     QCOMPARE(bench.dialogs.printDialogsShown, printDialogsShown);
     const QList<Page> pages = bench.printed();

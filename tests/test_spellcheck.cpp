@@ -413,7 +413,7 @@ private slots:
             const QString path = h.programDir.filePath(missing);
             QVERIFY(QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path));
         }
-        h.window.Language = language;
+        h.window.settings.setLanguage(language);
         h.window.EditFieldMemo->setText(u"the cat"_s);
 
         QString openedDuringCheck;
@@ -441,7 +441,7 @@ private slots:
             captions.append(h.window.menuItem(QString::fromLatin1(name))->text());
         QCOMPARE(captions, (QStringList{u"US English"_s, u"British English"_s, u"French"_s,
                                         u"German +"_s, u"Icelandic"_s, u"Italian"_s, u"Spanish"_s}));
-        QCOMPARE(h.window.Language, u"German"_s);
+        QCOMPARE(h.window.settings.Language(), u"German"_s);
         const QList<QByteArray> lines =
             DictFixture::readFile(h.prefsDir.filePath(u"Merrivox.prf"_s)).split('\n');
         QCOMPARE(lines.value(7).trimmed(), "German");

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/textarea.h"
 #include "platform/textlimit.h"
+#include "settings/editorsettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -213,7 +214,7 @@ void Document::EditFieldMemo_DropObject(const QStringList &files)
     Undo.append(memo.Text());
     TextChange = true;
     memo.setTextSize(m_window.SliderFontSize.value());
-    memo.setTextColor(m_window.FColor);
+    memo.setTextColor(m_window.settings.FColor());
     memo.update();
     refreshUndoControls();
     if (skipped)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class Dialogs;
+class EditorSettings;
 class QPushButton;
 class QSlider;
 class QWidget;
@@ -27,7 +28,7 @@ public:
         TextArea &EditFieldMemo;
         QPushButton &PushButtonUndo;
         QSlider &SliderFontSize;
-        const QColor &FColor;
+        const EditorSettings &settings; // FColor
         Dialogs &dialogs;
         // Stops a read that is under way, before the text is replaced.
         std::function<void()> stopReading;

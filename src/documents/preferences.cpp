@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
 #include "platform/textarea.h"
+#include "settings/editorsettings.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QListWidget>
 #include <QSaveFile>
 #include <QSlider>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -46,25 +46,19 @@ bool writeFile(const QString &path, const QStringList &lines)
 
 } // namespace
 
-Preferences::Preferences(Window window, QString folder)
+Preferences::Preferences(Window window)
     : m_window(std::move(window))
-    , m_folder(std::move(folder))
-{
-    if (m_folder.isEmpty()) {
-        m_folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                   + u"/Merrivox"_s;
-    }
-}
+{}
 
 QString Preferences::filePath() const
 {
-    return m_folder + u'/' + FileName;
+    return m_window.settings.folder() + u'/' + FileName;
 }
 
 void Preferences::LoadPrefs()
 {
     // A folder that cannot be made leaves the program on the defaults, in memory.
-    QDir().mkpath(m_folder);
+    QDir().mkpath(m_window.settings.folder());
     // A pipe or a device there would block the start for ever, and a folder
     // holds no settings: the defaults, and nothing written.
     if (!isRegularOrMissing(filePath())) {
@@ -98,10 +92,10 @@ void Preferences::apply(const QStringList &lines)
 
     BackColor::set(w.content, colourOf(lines, 4));
     w.EditFieldMemo.setTextColor(colourOf(lines, 5));
-    w.FColor = w.EditFieldMemo.TextColor();
+    w.settings.setFColor(w.EditFieldMemo.TextColor());
     w.EditFieldMemo.setBackColor(colourOf(lines, 6));
 
-    w.Language = lines[7];
+    w.settings.setLanguage(lines[7]);
     w.markSpellingLanguage();
 
     qsizetype mode = 0;
@@ -117,8 +111,8 @@ void Preferences::applyDefaults()
     const QStringList defaults = PrefsFormat::defaults();
     applySizeAndSpeed(PrefsFormat::leadingNumber(defaults[0]), PrefsFormat::leadingNumber(defaults[1]));
     w.CheckBoxBold.setChecked(false);
-    w.Bold = false;
-    w.Language = u"US"_s;
+    w.settings.setBold(false);
+    w.settings.setLanguage(u"US"_s);
     BackColor::set(w.content, colourOf(defaults, 4));
     w.EditFieldMemo.setTextColor(colourOf(defaults, 5));
     w.EditFieldMemo.setBackColor(colourOf(defaults, 6));
@@ -163,7 +157,7 @@ void Preferences::SavePrefs()
         PrefsFormat::colourLiteral(BackColor::of(w.content).rgb()),
         PrefsFormat::colourLiteral(w.EditFieldMemo.TextColor().rgb()),
         PrefsFormat::colourLiteral(w.EditFieldMemo.BackColor().rgb()),
-        w.Language,
+        w.settings.Language(),
         ListBox::Text(w.ListboxHighlightText),
     };
     // Something that is not a file is left alone, without a word.

@@ -6,6 +6,7 @@
 #include <functional>
 
 class Dialogs;
+class EditorSettings;
 class QCheckBox;
 class QLabel;
 class QListWidget;
@@ -31,9 +32,7 @@ public:
         QListWidget &ListboxVoices;
         QCheckBox &CheckBoxBold;
         QListWidget &ListboxHighlightText;
-        bool &Bold;
-        QColor &FColor;
-        QString &Language;
+        EditorSettings &settings; // Bold, FColor, Language; the folder
         // Marks the spelling-language menu item of Language.
         std::function<void()> markSpellingLanguage;
         // Makes the text bold or not, with the check box, the menu item's
@@ -42,9 +41,8 @@ public:
         Dialogs &dialogs;
     };
 
-    // folder: where the file lives; empty for the platform's per-user
-    // settings folder ("Merrivox" in it).
-    Preferences(Window window, QString folder);
+    // The file lives in the settings' folder.
+    explicit Preferences(Window window);
 
     QString filePath() const;
 
@@ -58,7 +56,6 @@ private:
     void selectVoice(const QString &name);
 
     Window m_window;
-    QString m_folder;
     // One message per run is enough: a dragged slider would otherwise bring dozens.
     bool m_failureShown = false;
 };

@@ -22,6 +22,7 @@
 
 WindowMain::WindowMain(Services services)
     : ElasticWindow(services.dialogs)
+    , settings(services.prefsFolder)
     , m_services(std::move(services))
 {
     if (m_services.programFolder.isEmpty())
@@ -40,7 +41,7 @@ WindowMain::WindowMain(Services services)
         *EditFieldMemo, *TimerMain, *ListboxHighlightText, *ListboxVoices, *SliderTalkSpeed, w,
         Voices, m_services.newSpeechEngine});
     m_document = std::make_unique<Document>(Document::Window{
-        *this, *EditFieldMemo, *PushButtonUndo, *SliderFontSize, FColor, m_services.dialogs,
+        *this, *EditFieldMemo, *PushButtonUndo, *SliderFontSize, settings, m_services.dialogs,
         [this] {
             if (w)
                 StopReading();
@@ -48,24 +49,23 @@ WindowMain::WindowMain(Services services)
     m_preferences = std::make_unique<Preferences>(
         Preferences::Window{*this, *content(), *EditFieldMemo, *SliderFontSize, *StaticTextFontSize,
                             *SliderTalkSpeed, *StaticTextSpeekingSpeedNumber, *ListboxVoices,
-                            *CheckBoxBold, *ListboxHighlightText, Bold, FColor, Language,
+                            *CheckBoxBold, *ListboxHighlightText, settings,
                             [this] { MarkSpellingLanguage(); },
-                            [this](bool bold) { m_appearance->showBold(bold); }, m_services.dialogs},
-        m_services.prefsFolder);
+                            [this](bool bold) { m_appearance->showBold(bold); }, m_services.dialogs});
     m_spelling = std::make_unique<SpellChecking>(SpellChecking::Window{
-        *this, *EditFieldMemo, Language, m_services.dialogs, [this] { MarkSpellingLanguage(); },
+        *this, *EditFieldMemo, settings, m_services.dialogs, [this] { MarkSpellingLanguage(); },
         [this] { SavePrefs(); },
         {.speak = [this](const QString &text) { m_readAloud->SpeakAlone(text); },
          .stop = [this] { if (w) w->Pause(); }},
         m_services.programFolder, m_services.userDataFolder});
     m_appearance = std::make_unique<Appearance>(Appearance::Window{
-        *this, *content(), *EditFieldMemo, *SliderFontSize, *StaticTextFontSize, *CheckBoxBold, Bold,
-        FColor, StartingUp, [this] { return m_menuBold; }, [this] { SavePrefs(); },
+        *this, *content(), *EditFieldMemo, *SliderFontSize, *StaticTextFontSize, *CheckBoxBold,
+        settings, StartingUp, [this] { return m_menuBold; }, [this] { SavePrefs(); },
         m_services.dialogs});
     m_clipboard = std::make_unique<Clipboard>(
         Clipboard::Window{*EditFieldMemo, [this] { m_document->TextChange = true; }});
     m_printing = std::make_unique<Printing>(
-        Printing::Window{*this, *EditFieldMemo, PrintFontSize, m_services.dialogs});
+        Printing::Window{*this, *EditFieldMemo, settings, m_services.dialogs});
     wireEvents();
     AddMenuHandlers();
 

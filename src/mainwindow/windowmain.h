@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elastic/elasticwindow.h"
+#include "settings/editorsettings.h"
 #include "speechengine/speechengine.h"
 #include "speechengine/speechvoice.h"
 
@@ -97,11 +98,9 @@ public:
     // the control changes they cause write nothing back.
     bool StartingUp = false;
 
-    // The text's bold style and colour, as the appearance controls set them.
-    bool Bold = false;
-    QColor FColor = Qt::black;
-    // The spelling language's code ("US", "Br", "French", ...).
-    QString Language = QStringLiteral("US");
+    // The editor's settings (Bold, FColor, Language, PrintFontSize, ...) and
+    // the settings file beside the preferences.
+    EditorSettings settings;
 
     // The current speech engine; replaced at every read and save to sound.
     std::unique_ptr<SpeechEngine> w;
@@ -178,8 +177,7 @@ public:
     void MenuReadFromCursor_Action();
     bool MenuStop_Action();
 
-    // Printing at a size of its own, asked for every time; 0 until chosen.
-    int PrintFontSize = 0;
+    // Printing at a size of its own (PrintFontSize), asked for every time.
     void PrintMemo();
 
     // Text appearance: size, bold and colours.

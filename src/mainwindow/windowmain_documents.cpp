@@ -84,5 +84,5 @@ void WindowMain::SavePrefs()
 void WindowMain::MarkSpellingLanguage()
 {
     for (qsizetype i = 0; i < spellingLanguageItems.size(); ++i)
-        spellingLanguageItems[i]->setText(SpellingLanguages::caption(i, Language));
+        spellingLanguageItems[i]->setText(SpellingLanguages::caption(i, settings.Language()));
 }

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/textarea.h"
 #include "presentation/windowcolor.h"
+#include "settings/editorsettings.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -47,7 +48,7 @@ void Appearance::BoldText()
 {
     if (m_window.StartingUp)
         return;
-    showBold(!m_window.Bold);
+    showBold(!m_window.settings.Bold());
     m_window.SavePrefs();
 }
 
@@ -57,7 +58,7 @@ void Appearance::showBold(bool bold)
     m_window.CheckBoxBold.setChecked(bold);
     if (QAction *item = m_window.MenuBold ? m_window.MenuBold() : nullptr)
         item->setText(bold ? u"UnBold"_s : u"Bold"_s);
-    m_window.Bold = bold;
+    m_window.settings.setBold(bold);
 }
 
 void Appearance::ShowColors()
@@ -78,7 +79,7 @@ void Appearance::changeFontColor()
 {
     if (const auto colour = pickColor()) {
         m_window.EditFieldMemo.setTextColor(*colour);
-        m_window.FColor = *colour;
+        m_window.settings.setFColor(*colour);
         redraw();
     }
 }
@@ -101,7 +102,7 @@ void Appearance::changeToDefaultColors()
 {
     BackColor::set(m_window.content, DefaultWindowColor);
     m_window.EditFieldMemo.setTextColor(DefaultTextColor);
-    m_window.FColor = DefaultTextColor;
+    m_window.settings.setFColor(DefaultTextColor);
     m_window.EditFieldMemo.setBackColor(DefaultBackgroundColor);
     redraw();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 class Dialogs;
+class EditorSettings;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -27,8 +28,7 @@ public:
         QSlider &SliderFontSize;
         QLabel &StaticTextFontSize;
         QCheckBox &CheckBoxBold;
-        bool &Bold;
-        QColor &FColor;
+        EditorSettings &settings; // Bold, FColor
         const bool &StartingUp;
         // The Bold menu item, once there is a menu bar.
         std::function<QAction *()> MenuBold;

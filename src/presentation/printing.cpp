@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/textarea.h"
 #include "presentation/windowprintdialog.h"
+#include "settings/editorsettings.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -89,8 +90,10 @@ void Printing::PrintMemo()
     // Laid out at the printer's own resolution rather than the screen's.
     QPrinter printer(QPrinter::HighResolution);
     {
-        WindowPrintDialog sizeWindow(m_window.PrintFontSize, &m_window.window);
+        int size = m_window.settings.PrintFontSize();
+        WindowPrintDialog sizeWindow(size, &m_window.window);
         sizeWindow.exec();
+        m_window.settings.setPrintFontSize(size);
     }
     if (!m_window.dialogs.pageSetup(&m_window.window, printer))
         return;
@@ -100,6 +103,7 @@ void Printing::PrintMemo()
     // An empty story prints one blank sheet, so the child sees that Print worked.
     const TextArea &memo = m_window.EditFieldMemo;
     QFont font = memo.font();
-    font.setPointSize(m_window.PrintFontSize > 0 ? m_window.PrintFontSize : fallbackPrintFontSize);
+    const int size = m_window.settings.PrintFontSize();
+    font.setPointSize(size > 0 ? size : fallbackPrintFontSize);
     printText(printer, memo.toPlainText(), font);
 }

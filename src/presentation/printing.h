@@ -1,6 +1,7 @@
 #pragma once
 
 class Dialogs;
+class EditorSettings;
 class QWidget;
 class TextArea;
 
@@ -15,8 +16,8 @@ public:
     {
         QWidget &window;
         TextArea &EditFieldMemo;
-        // Written by the print font window's OK, read here; 0 until then.
-        int &PrintFontSize;
+        // PrintFontSize: written by the print font window's OK, read here.
+        EditorSettings &settings;
         Dialogs &dialogs;
     };
 

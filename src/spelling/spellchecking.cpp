@@ -1,6 +1,7 @@
 #include "spelling/spellchecking.h"
 
 #include "platform/dialogs.h"
+#include "settings/editorsettings.h"
 #include "spelling/magicspeller.h"
 #include "spelling/spellinglanguages.h"
 
@@ -32,7 +33,7 @@ SpellChecking::~SpellChecking() = default;
 
 void SpellChecking::LoadSpellingDict()
 {
-    const SpellingLanguage *language = SpellingLanguages::forCode(m_window.Language);
+    const SpellingLanguage *language = SpellingLanguages::forCode(m_window.settings.Language());
     if (!language) {
         m_window.dialogs.messageBox(&m_window.window,
                                     u"Something is not right... Loading English Dict"_s);
@@ -61,7 +62,7 @@ void SpellChecking::MagicSpeller_checkSpelling()
 
 void SpellChecking::chooseLanguage(const QString &code)
 {
-    m_window.Language = code;
+    m_window.settings.setLanguage(code);
     m_window.MarkSpellingLanguage();
     m_window.SavePrefs();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class Dialogs;
+class EditorSettings;
 class MagicSpeller;
 class SpellCheckWalk;
 class TextArea;
@@ -24,7 +25,7 @@ public:
     {
         QWidget &window;
         TextArea &EditFieldMemo;
-        QString &Language;
+        EditorSettings &settings; // Language
         Dialogs &dialogs;
         // Shows the language on its menu items; writes the preferences.
         std::function<void()> MarkSpellingLanguage;
