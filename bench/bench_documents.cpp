@@ -20,7 +20,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QSlider>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -226,7 +225,7 @@ void BM_EncodeAndWrite(benchmark::State &state, DocumentFormat::Encoding encodin
 struct Editor
 {
     Editor()
-        : document(Document::Window{window, memo, undoButton, fontSize, settings, dialogs, [] {}})
+        : document(Document::Window{window, memo, undoButton, settings, dialogs, [] {}})
     {
         memo.setKeyDownHandler(
             [this](QKeyEvent *) { return document.EditFieldMemo_KeyDown(); });
@@ -265,7 +264,6 @@ struct Editor
     QWidget window;
     TextArea memo{&window};
     QPushButton undoButton{&window};
-    QSlider fontSize{&window};
     EditorSettings settings;
     QtDialogs dialogs;
     Document document;

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QSlider>
 #include <QTextCursor>
 #include <benchmark/benchmark.h>
 
@@ -37,7 +36,7 @@ QString story()
 struct Editor
 {
     Editor()
-        : document(Document::Window{window, memo, undoButton, fontSize, settings, dialogs, [] {}})
+        : document(Document::Window{window, memo, undoButton, settings, dialogs, [] {}})
     {
         memo.setText(story());
     }
@@ -45,7 +44,6 @@ struct Editor
     QWidget window;
     TextArea memo{&window};
     QPushButton undoButton{&window};
-    QSlider fontSize{&window};
     EditorSettings settings;
     QtDialogs dialogs;
     Document document;

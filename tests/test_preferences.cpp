@@ -1,6 +1,7 @@
 #include "documents/preferences.h"
 #include "documents/prefsformat.h"
 #include "platform/textarea.h"
+#include "settings/editorsettings.h"
 #include "windowharness.h"
 
 #include <QAction>
@@ -64,6 +65,7 @@ class TestPreferences : public QObject
 private slots:
     void reading_data();
     void reading();
+    void theFileIsAReadAndWriteOfTheSettings();
     void startingUpWritesNothingBack();
     void settingsComeBackAtTheNextStart();
     void deletedFileGivesOneMessage();
@@ -152,6 +154,36 @@ void TestPreferences::reading()
         QCOMPARE(w.spellingLanguageItems[0]->text(), u"US English +"_s);
         QCOMPARE(w.spellingLanguageItems[1]->text(), u"British English"_s);
     }
+}
+
+void TestPreferences::theFileIsAReadAndWriteOfTheSettings()
+{
+    // No window: the settings alone, and a count of the times they are shown.
+    QTemporaryDir dir;
+    writeFile(dir.filePath(u"Merrivox.prf"_s),
+              "500\n-4\nGerman\nTrue\n&hFFEECC\n&h112233\n&h445566\nBr\nhighlight word\n");
+    QWidget window;
+    EditorSettings settings(dir.path());
+    ScriptedDialogs dialogs;
+    int shown = 0;
+    Preferences prefs({window, settings, [&] { ++shown; }, [] {}, [](bool) {}, dialogs});
+    prefs.LoadPrefs();
+    QCOMPARE(shown, 1);
+    QCOMPARE(settings.FontSize(), 350);
+    QCOMPARE(settings.Speed(), -4);
+    QCOMPARE(settings.Voice(), u"German"_s);
+    QVERIFY(settings.Bold());
+    QCOMPARE(settings.WindowColor(), QColor(0xFF, 0xEE, 0xCC));
+    QCOMPARE(settings.FColor(), QColor(0x11, 0x22, 0x33));
+    QCOMPARE(settings.BackColor(), QColor(0x44, 0x55, 0x66));
+    QCOMPARE(settings.Language(), u"Br"_s);
+    QCOMPARE(settings.HighlightMode(), EditorSettings::Highlight::Word);
+
+    settings.setSpeed(7);
+    settings.setHighlightMode(EditorSettings::Highlight::None);
+    prefs.SavePrefs();
+    QCOMPARE(readFile(dir.filePath(u"Merrivox.prf"_s)),
+             QByteArray("350\n7\nGerman\nTrue\n&hFFEECC\n&h112233\n&h445566\nBr\nNo Highlight\n"));
 }
 
 void TestPreferences::startingUpWritesNothingBack()

@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QSlider>
 
 using namespace Qt::StringLiterals;
 
@@ -213,7 +212,7 @@ void Document::EditFieldMemo_DropObject(const QStringList &files)
         memo.AppendText(text);
     Undo.append(memo.Text());
     TextChange = true;
-    memo.setTextSize(m_window.SliderFontSize.value());
+    memo.setTextSize(m_window.settings.FontSize());
     memo.setTextColor(m_window.settings.FColor());
     memo.update();
     refreshUndoControls();

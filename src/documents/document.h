@@ -11,7 +11,6 @@
 class Dialogs;
 class EditorSettings;
 class QPushButton;
-class QSlider;
 class QWidget;
 class TextArea;
 
@@ -27,8 +26,7 @@ public:
         QWidget &window;
         TextArea &EditFieldMemo;
         QPushButton &PushButtonUndo;
-        QSlider &SliderFontSize;
-        const EditorSettings &settings; // FColor
+        const EditorSettings &settings; // the text's size and FColor
         Dialogs &dialogs;
         // Stops a read that is under way, before the text is replaced.
         std::function<void()> stopReading;

@@ -1,27 +1,19 @@
 #include "documents/preferences.h"
 
 #include "documents/prefsformat.h"
-#include "platform/backcolor.h"
 #include "platform/dialogs.h"
-#include "platform/listbox.h"
-#include "platform/textarea.h"
 #include "settings/editorsettings.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QListWidget>
 #include <QSaveFile>
-#include <QSlider>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString FileName = u"Merrivox.prf"_s;
-const QStringList HighlightModes = {u"Highlight Sentence"_s, u"Highlight Word"_s, u"No Highlight"_s};
 
 // The colour of a line, or that line's default when it holds none: never an
 // unreadable black on black.
@@ -83,82 +75,55 @@ void Preferences::LoadPrefs()
 void Preferences::apply(const QStringList &lines)
 {
     Window &w = m_window;
-
-    applySizeAndSpeed(PrefsFormat::leadingNumber(lines[0]), PrefsFormat::leadingNumber(lines[1]));
-
-    selectVoice(lines[2]);
-
-    w.showBold(PrefsFormat::isTrue(lines[3]));
-
-    BackColor::set(w.content, colourOf(lines, 4));
-    w.EditFieldMemo.setTextColor(colourOf(lines, 5));
-    w.settings.setFColor(w.EditFieldMemo.TextColor());
-    w.EditFieldMemo.setBackColor(colourOf(lines, 6));
-
-    w.settings.setLanguage(lines[7]);
+    EditorSettings &s = w.settings;
+    s.setFontSize(PrefsFormat::leadingNumber(lines[0]));
+    s.setSpeed(PrefsFormat::leadingNumber(lines[1]));
+    s.setVoice(lines[2]);
+    s.setBold(PrefsFormat::isTrue(lines[3]));
+    s.setWindowColor(colourOf(lines, 4));
+    s.setFColor(colourOf(lines, 5));
+    s.setBackColor(colourOf(lines, 6));
+    s.setLanguage(lines[7]);
+    s.setHighlightMode(EditorSettings::highlightNamed(lines[8]));
+    w.showSettings();
+    w.showBold(s.Bold());
     w.markSpellingLanguage();
-
-    qsizetype mode = 0;
-    while (mode < HighlightModes.size() - 1
-           && HighlightModes[mode].compare(lines[8], Qt::CaseInsensitive) != 0)
-        ++mode;
-    w.ListboxHighlightText.setCurrentRow(int(mode));
 }
 
 void Preferences::applyDefaults()
 {
+    // The Bold menu item and the text colour keep what they had; the file
+    // just written says "No Highlight", and the next save writes the row
+    // shown.
     Window &w = m_window;
+    EditorSettings &s = w.settings;
     const QStringList defaults = PrefsFormat::defaults();
-    applySizeAndSpeed(PrefsFormat::leadingNumber(defaults[0]), PrefsFormat::leadingNumber(defaults[1]));
-    w.CheckBoxBold.setChecked(false);
-    w.settings.setBold(false);
-    w.settings.setLanguage(u"US"_s);
-    BackColor::set(w.content, colourOf(defaults, 4));
-    w.EditFieldMemo.setTextColor(colourOf(defaults, 5));
-    w.EditFieldMemo.setBackColor(colourOf(defaults, 6));
-    selectVoice(u"Sam"_s);
+    s.setFontSize(PrefsFormat::leadingNumber(defaults[0]));
+    s.setSpeed(PrefsFormat::leadingNumber(defaults[1]));
+    s.setVoice(u"Sam"_s);
+    s.setBold(false);
+    s.setWindowColor(colourOf(defaults, 4));
+    s.setBackColor(colourOf(defaults, 6));
+    s.setLanguage(u"US"_s);
+    s.setHighlightMode(EditorSettings::Highlight::Sentence);
+    w.showSettings();
     w.markSpellingLanguage();
-    // The file just written says "No Highlight"; the next save writes the row shown.
-    w.ListboxHighlightText.setCurrentRow(0);
-}
-
-// The sliders keep to their ranges; the text size and captions follow what
-// they took.
-void Preferences::applySizeAndSpeed(int fontSize, int speed)
-{
-    Window &w = m_window;
-    w.SliderFontSize.setValue(fontSize);
-    w.EditFieldMemo.setTextSize(w.SliderFontSize.value());
-    w.StaticTextFontSize.setText(QString::number(w.SliderFontSize.value()));
-    w.SliderTalkSpeed.setValue(speed);
-    w.StaticTextSpeekingSpeedNumber.setText(QString::number(w.SliderTalkSpeed.value()));
-}
-
-void Preferences::selectVoice(const QString &name)
-{
-    QListWidget &voices = m_window.ListboxVoices;
-    int chosen = 0;
-    for (int row = 0; row < voices.count(); ++row) {
-        if (voices.item(row)->text().compare(name, Qt::CaseInsensitive) == 0)
-            chosen = row;
-    }
-    if (voices.count() > 0)
-        voices.setCurrentRow(chosen);
 }
 
 void Preferences::SavePrefs()
 {
     const Window &w = m_window;
+    const EditorSettings &s = w.settings;
     const QStringList lines = {
-        QString::number(w.SliderFontSize.value()),
-        QString::number(w.SliderTalkSpeed.value()),
-        ListBox::Text(w.ListboxVoices),
-        w.CheckBoxBold.isChecked() ? u"True"_s : u"False"_s,
-        PrefsFormat::colourLiteral(BackColor::of(w.content).rgb()),
-        PrefsFormat::colourLiteral(w.EditFieldMemo.TextColor().rgb()),
-        PrefsFormat::colourLiteral(w.EditFieldMemo.BackColor().rgb()),
-        w.settings.Language(),
-        ListBox::Text(w.ListboxHighlightText),
+        QString::number(s.FontSize()),
+        QString::number(s.Speed()),
+        s.Voice(),
+        s.Bold() ? u"True"_s : u"False"_s,
+        PrefsFormat::colourLiteral(s.WindowColor().rgb()),
+        PrefsFormat::colourLiteral(s.FColor().rgb()),
+        PrefsFormat::colourLiteral(s.BackColor().rgb()),
+        s.Language(),
+        EditorSettings::highlightName(s.HighlightMode()),
     };
     // Something that is not a file is left alone, without a word.
     if (!isRegularOrMissing(filePath()))

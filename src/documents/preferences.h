@@ -7,32 +7,21 @@
 
 class Dialogs;
 class EditorSettings;
-class QCheckBox;
-class QLabel;
-class QListWidget;
-class QSlider;
 class QWidget;
-class TextArea;
 
 // The nine settings the program remembers between runs, read once when the
 // window opens and written whole after each change of one of them.
 class Preferences final
 {
 public:
-    // The main window's controls and fields the settings live in.
+    // The settings the file holds, and how the window shows them.
     struct Window
     {
         QWidget &window;
-        QWidget &content; // its background is the window colour
-        TextArea &EditFieldMemo;
-        QSlider &SliderFontSize;
-        QLabel &StaticTextFontSize;
-        QSlider &SliderTalkSpeed;
-        QLabel &StaticTextSpeekingSpeedNumber;
-        QListWidget &ListboxVoices;
-        QCheckBox &CheckBoxBold;
-        QListWidget &ListboxHighlightText;
-        EditorSettings &settings; // Bold, FColor, Language; the folder
+        EditorSettings &settings;
+        // Shows every setting on the window's controls and text, but for the
+        // Bold menu item and the spelling-language menu items.
+        std::function<void()> showSettings;
         // Marks the spelling-language menu item of Language.
         std::function<void()> markSpellingLanguage;
         // Makes the text bold or not, with the check box, the menu item's
@@ -52,8 +41,6 @@ public:
 private:
     void apply(const QStringList &lines);
     void applyDefaults();
-    void applySizeAndSpeed(int fontSize, int speed);
-    void selectVoice(const QString &name);
 
     Window m_window;
     // One message per run is enough: a dragged slider would otherwise bring dozens.

@@ -3,6 +3,7 @@
 #include "documents/document.h"
 #include "documents/preferences.h"
 #include "platform/dialogs.h"
+#include "platform/listbox.h"
 #include "platform/programfolder.h"
 #include "platform/textarea.h"
 #include "presentation/appearance.h"
@@ -38,18 +39,17 @@ WindowMain::WindowMain(Services services)
     createMenuBar();
     createControls();
     m_readAloud = std::make_unique<ReadAloud>(ReadAloud::Window{
-        *EditFieldMemo, *TimerMain, *ListboxHighlightText, *ListboxVoices, *SliderTalkSpeed, w,
-        Voices, m_services.newSpeechEngine});
+        *EditFieldMemo, *TimerMain, settings,
+        [this] { return Voices.value(ListBox::ListIndex(*ListboxVoices) + 1); }, w,
+        m_services.newSpeechEngine});
     m_document = std::make_unique<Document>(Document::Window{
-        *this, *EditFieldMemo, *PushButtonUndo, *SliderFontSize, settings, m_services.dialogs,
+        *this, *EditFieldMemo, *PushButtonUndo, settings, m_services.dialogs,
         [this] {
             if (w)
                 StopReading();
         }});
     m_preferences = std::make_unique<Preferences>(
-        Preferences::Window{*this, *content(), *EditFieldMemo, *SliderFontSize, *StaticTextFontSize,
-                            *SliderTalkSpeed, *StaticTextSpeekingSpeedNumber, *ListboxVoices,
-                            *CheckBoxBold, *ListboxHighlightText, settings,
+        Preferences::Window{*this, settings, [this] { showSettings(); },
                             [this] { MarkSpellingLanguage(); },
                             [this](bool bold) { m_appearance->showBold(bold); }, m_services.dialogs});
     m_spelling = std::make_unique<SpellChecking>(SpellChecking::Window{
@@ -66,6 +66,7 @@ WindowMain::WindowMain(Services services)
         Clipboard::Window{*EditFieldMemo, [this] { m_document->TextChange = true; }});
     m_printing = std::make_unique<Printing>(
         Printing::Window{*this, *EditFieldMemo, settings, m_services.dialogs});
+    bindSettings();
     wireEvents();
     AddMenuHandlers();
 

@@ -212,6 +212,13 @@ protected:
 
 private:
     void createControls();
+    // The one place the controls and the settings are tied: a control the
+    // user moves changes its setting, and a colour changed elsewhere shows.
+    void bindSettings();
+    // Shows every setting on the controls and the text.
+    void showSettings();
+    // Selects the voice the settings name, and has them name the row shown.
+    void showVoice();
     void createMenuBar();
     void AddMenuHandlers();
     void setTabOrder();

@@ -1,6 +1,5 @@
 #include "presentation/appearance.h"
 
-#include "platform/backcolor.h"
 #include "platform/dialogs.h"
 #include "platform/textarea.h"
 #include "presentation/windowcolor.h"
@@ -70,7 +69,7 @@ void Appearance::ShowColors()
 void Appearance::changeWindowColor()
 {
     if (const auto colour = pickColor()) {
-        BackColor::set(m_window.content, *colour);
+        m_window.settings.setWindowColor(*colour);
         redraw();
     }
 }
@@ -78,7 +77,6 @@ void Appearance::changeWindowColor()
 void Appearance::changeFontColor()
 {
     if (const auto colour = pickColor()) {
-        m_window.EditFieldMemo.setTextColor(*colour);
         m_window.settings.setFColor(*colour);
         redraw();
     }
@@ -87,7 +85,7 @@ void Appearance::changeFontColor()
 void Appearance::changeBackgroundColor()
 {
     if (const auto colour = pickColor()) {
-        m_window.EditFieldMemo.setBackColor(*colour);
+        m_window.settings.setBackColor(*colour);
         redraw();
     }
 }
@@ -100,10 +98,9 @@ std::optional<QColor> Appearance::pickColor()
 
 void Appearance::changeToDefaultColors()
 {
-    BackColor::set(m_window.content, DefaultWindowColor);
-    m_window.EditFieldMemo.setTextColor(DefaultTextColor);
+    m_window.settings.setWindowColor(DefaultWindowColor);
     m_window.settings.setFColor(DefaultTextColor);
-    m_window.EditFieldMemo.setBackColor(DefaultBackgroundColor);
+    m_window.settings.setBackColor(DefaultBackgroundColor);
     redraw();
 }
 

@@ -14,8 +14,9 @@ class QWidget;
 class TextArea;
 
 // How the text looks: its size (the font-size slider is the size), bold, and
-// the colours of the window, the text and the text's background. Every
-// setting applies to the whole text, never to a selection.
+// the colours of the window, the text and the text's background, which the
+// settings hold and the window shows. Every setting applies to the whole
+// text, never to a selection.
 class Appearance final
 {
 public:

@@ -18,6 +18,76 @@ EditorSettings::EditorSettings(QString folder, QObject *parent)
     }
 }
 
+namespace {
+
+const QString HighlightNames[] = {u"Highlight Sentence"_s, u"Highlight Word"_s, u"No Highlight"_s};
+
+} // namespace
+
+QString EditorSettings::highlightName(Highlight mode)
+{
+    return HighlightNames[int(mode)];
+}
+
+EditorSettings::Highlight EditorSettings::highlightNamed(const QString &name)
+{
+    for (const Highlight mode : {Highlight::Sentence, Highlight::Word}) {
+        if (highlightName(mode).compare(name, Qt::CaseInsensitive) == 0)
+            return mode;
+    }
+    return Highlight::None;
+}
+
+void EditorSettings::setFontSize(int size)
+{
+    size = std::clamp(size, SmallestFontSize, LargestFontSize);
+    if (size == m_fontSize)
+        return;
+    m_fontSize = size;
+    emit FontSizeChanged(size);
+}
+
+void EditorSettings::setSpeed(int speed)
+{
+    speed = std::clamp(speed, SlowestSpeed, FastestSpeed);
+    if (speed == m_speed)
+        return;
+    m_speed = speed;
+    emit SpeedChanged(speed);
+}
+
+void EditorSettings::setVoice(const QString &name)
+{
+    if (name == m_voice)
+        return;
+    m_voice = name;
+    emit VoiceChanged(name);
+}
+
+void EditorSettings::setHighlightMode(Highlight mode)
+{
+    if (mode == m_highlight)
+        return;
+    m_highlight = mode;
+    emit HighlightModeChanged(mode);
+}
+
+void EditorSettings::setWindowColor(const QColor &colour)
+{
+    if (colour == m_windowColor)
+        return;
+    m_windowColor = colour;
+    emit WindowColorChanged(colour);
+}
+
+void EditorSettings::setBackColor(const QColor &colour)
+{
+    if (colour == m_backColor)
+        return;
+    m_backColor = colour;
+    emit BackColorChanged(colour);
+}
+
 void EditorSettings::setBold(bool bold)
 {
     if (bold == m_bold)

@@ -20,6 +20,13 @@ class EditorSettings final : public QObject
     Q_DISABLE_COPY_MOVE(EditorSettings)
 
 public:
+    // How a read shows where it is: the highlight list's rows, in order.
+    enum class Highlight { Sentence, Word, None };
+
+    static constexpr int SmallestFontSize = 10;
+    static constexpr int LargestFontSize = 350;
+    static constexpr int SlowestSpeed = -10;
+    static constexpr int FastestSpeed = 10;
     static constexpr int SmallestPrintFontSize = 10;
     static constexpr int LargestPrintFontSize = 128;
 
@@ -28,6 +35,30 @@ public:
     explicit EditorSettings(QString folder = {}, QObject *parent = nullptr);
 
     QString folder() const { return m_folder; }
+
+    // A highlight mode as the list and the preferences file name it
+    // ("Highlight Word"); these names are data, never translated.
+    static QString highlightName(Highlight mode);
+    // The mode a name stands for, in any letter case; "No Highlight" for
+    // any other text.
+    static Highlight highlightNamed(const QString &name);
+
+    // The text's size, as the font-size slider shows it.
+    int FontSize() const { return m_fontSize; }
+    void setFontSize(int size);
+    // The speaking speed, -10 to 10.
+    int Speed() const { return m_speed; }
+    void setSpeed(int speed);
+    // The chosen voice's name, as the voice list shows it.
+    QString Voice() const { return m_voice; }
+    void setVoice(const QString &name);
+    Highlight HighlightMode() const { return m_highlight; }
+    void setHighlightMode(Highlight mode);
+    // The colours of the window and of the text's background.
+    QColor WindowColor() const { return m_windowColor; }
+    void setWindowColor(const QColor &colour);
+    QColor BackColor() const { return m_backColor; }
+    void setBackColor(const QColor &colour);
 
     // The text is bold.
     bool Bold() const { return m_bold; }
@@ -54,6 +85,12 @@ public:
     bool setExtra(const QString &group, const QString &key, const QVariant &value);
 
 signals:
+    void FontSizeChanged(int size);
+    void SpeedChanged(int speed);
+    void VoiceChanged(const QString &name);
+    void HighlightModeChanged(EditorSettings::Highlight mode);
+    void WindowColorChanged(const QColor &colour);
+    void BackColorChanged(const QColor &colour);
     void BoldChanged(bool bold);
     void FColorChanged(const QColor &colour);
     void LanguageChanged(const QString &code);
@@ -63,6 +100,12 @@ private:
     QVariant extraValue(const QString &group, const QString &key) const;
 
     QString m_folder;
+    int m_fontSize = 25;
+    int m_speed = 0;
+    QString m_voice;
+    Highlight m_highlight = Highlight::Sentence;
+    QColor m_windowColor{0xE6, 0xE6, 0xE6};
+    QColor m_backColor = Qt::white;
     bool m_bold = false;
     QColor m_textColor = Qt::black;
     QString m_language = QStringLiteral("US");

@@ -1,10 +1,8 @@
 #include "speech/readaloud.h"
 
-#include "platform/listbox.h"
 #include "platform/textarea.h"
+#include "settings/editorsettings.h"
 
-#include <QListWidget>
-#include <QSlider>
 #include <QTimer>
 
 #include <utility>
@@ -13,9 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString HighlightWord = u"Highlight Word"_s;
-const QString HighlightSentence = u"Highlight Sentence"_s;
-const QString NoHighlight = u"No Highlight"_s;
 // A long stretch without a full stop is prepared in parts of about this many
 // characters, so that rendering it never holds up the words that follow.
 constexpr qsizetype LongestSentence = 600;
@@ -44,7 +39,7 @@ ReadAloud::ReadAloud(Window window)
 
 bool ReadAloud::noHighlight() const
 {
-    return ListBox::Text(m_window.ListboxHighlightText) == NoHighlight;
+    return m_window.settings.HighlightMode() == EditorSettings::Highlight::None;
 }
 
 void ReadAloud::FreshEngine()
@@ -52,9 +47,8 @@ void ReadAloud::FreshEngine()
     // The old engine goes first, so that it is silent before the new one speaks.
     m_window.w.reset();
     m_window.w = m_window.newSpeechEngine();
-    const int row = ListBox::ListIndex(m_window.ListboxVoices);
-    m_window.w->Voice(m_window.Voices.value(row + 1));
-    m_window.w->Rate(m_window.SliderTalkSpeed.value());
+    m_window.w->Voice(m_window.chosenVoice());
+    m_window.w->Rate(m_window.settings.Speed());
     m_waitingForEngine = false;
     m_sentenceEnd = 0;
     // The engine may notice the end of a piece on another thread; the timer's
@@ -156,10 +150,10 @@ void ReadAloud::TimerMain_Action()
     m_window.EditFieldMemo.setReadOnlyState(true);
     m_window.EditFieldMemo.SetFocus();
 
-    const QString mode = ListBox::Text(m_window.ListboxHighlightText);
-    if (mode == HighlightWord)
+    const EditorSettings::Highlight mode = m_window.settings.HighlightMode();
+    if (mode == EditorSettings::Highlight::Word)
         step(Piece::Word);
-    else if (mode == HighlightSentence)
+    else if (mode == EditorSettings::Highlight::Sentence)
         step(Piece::Sentence);
 }
 

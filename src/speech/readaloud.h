@@ -6,11 +6,11 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class EditorSettings;
 class TextArea;
-class QListWidget;
-class QSlider;
 class QTimer;
 
 // Reading the document aloud. A timed read cuts one word or one sentence
@@ -20,16 +20,16 @@ class QTimer;
 class ReadAloud final
 {
 public:
-    // The main window's controls and speech state this works with.
+    // The text, the settings and the speech state this works with.
     struct Window
     {
         TextArea &EditFieldMemo;
         QTimer &TimerMain;
-        QListWidget &ListboxHighlightText;
-        QListWidget &ListboxVoices;
-        QSlider &SliderTalkSpeed;
+        // The speed and the highlight mode.
+        const EditorSettings &settings;
+        // The voice chosen in the voice list.
+        std::function<SpeechVoice()> chosenVoice;
         std::unique_ptr<SpeechEngine> &w;
-        const QList<SpeechVoice> &Voices;
         SpeechEngineFactory newSpeechEngine;
     };
 
