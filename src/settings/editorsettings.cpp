@@ -41,75 +41,48 @@ EditorSettings::Highlight EditorSettings::highlightNamed(const QString &name)
 void EditorSettings::setFontSize(int size)
 {
     size = std::clamp(size, SmallestFontSize, LargestFontSize);
-    if (size == m_fontSize)
-        return;
-    m_fontSize = size;
-    emit FontSizeChanged(size);
+    change(m_fontSize, size, &EditorSettings::FontSizeChanged);
 }
 
 void EditorSettings::setSpeed(int speed)
 {
     speed = std::clamp(speed, SlowestSpeed, FastestSpeed);
-    if (speed == m_speed)
-        return;
-    m_speed = speed;
-    emit SpeedChanged(speed);
+    change(m_speed, speed, &EditorSettings::SpeedChanged);
 }
 
 void EditorSettings::setVoice(const QString &name)
 {
-    if (name == m_voice)
-        return;
-    m_voice = name;
-    emit VoiceChanged(name);
+    change(m_voice, name, &EditorSettings::VoiceChanged);
 }
 
 void EditorSettings::setHighlightMode(Highlight mode)
 {
-    if (mode == m_highlight)
-        return;
-    m_highlight = mode;
-    emit HighlightModeChanged(mode);
+    change(m_highlight, mode, &EditorSettings::HighlightModeChanged);
 }
 
 void EditorSettings::setWindowColor(const QColor &colour)
 {
-    if (colour == m_windowColor)
-        return;
-    m_windowColor = colour;
-    emit WindowColorChanged(colour);
+    change(m_windowColor, colour, &EditorSettings::WindowColorChanged);
 }
 
 void EditorSettings::setBackColor(const QColor &colour)
 {
-    if (colour == m_backColor)
-        return;
-    m_backColor = colour;
-    emit BackColorChanged(colour);
+    change(m_backColor, colour, &EditorSettings::BackColorChanged);
 }
 
 void EditorSettings::setBold(bool bold)
 {
-    if (bold == m_bold)
-        return;
-    m_bold = bold;
-    emit BoldChanged(bold);
+    change(m_bold, bold, &EditorSettings::BoldChanged);
 }
 
 void EditorSettings::setFColor(const QColor &colour)
 {
-    if (colour == m_textColor)
-        return;
-    m_textColor = colour;
-    emit FColorChanged(colour);
+    change(m_textColor, colour, &EditorSettings::FColorChanged);
 }
 
 void EditorSettings::setLanguage(const QString &code)
 {
-    if (code == m_language)
-        return;
-    m_language = code;
-    emit LanguageChanged(code);
+    change(m_language, code, &EditorSettings::LanguageChanged);
 }
 
 void EditorSettings::setPrintFontSize(int size)
@@ -117,10 +90,7 @@ void EditorSettings::setPrintFontSize(int size)
     // 0 stays "not chosen yet".
     if (size != 0)
         size = std::clamp(size, SmallestPrintFontSize, LargestPrintFontSize);
-    if (size == m_printFontSize)
-        return;
-    m_printFontSize = size;
-    emit PrintFontSizeChanged(size);
+    change(m_printFontSize, size, &EditorSettings::PrintFontSizeChanged);
 }
 
 QString EditorSettings::extraFilePath() const

@@ -97,6 +97,15 @@ signals:
     void PrintFontSizeChanged(int size);
 
 private:
+    // Sets a value and tells of it, when it changes.
+    template<typename T, typename Signal>
+    void change(T &value, const T &wanted, Signal signal)
+    {
+        if (value == wanted)
+            return;
+        value = wanted;
+        emit(this->*signal)(wanted);
+    }
     QVariant extraValue(const QString &group, const QString &key) const;
 
     QString m_folder;
