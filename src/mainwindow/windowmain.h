@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elastic/elasticwindow.h"
+#include "presentation/menubar.h"
 #include "settings/editorsettings.h"
 #include "speechengine/speechengine.h"
 #include "speechengine/speechvoice.h"
@@ -220,6 +221,8 @@ private:
     // Selects the voice the settings name, and has them name the row shown.
     void showVoice();
     void createMenuBar();
+    // Every menu command: name, caption, shortcut, and what it runs.
+    std::vector<MenuBar::Menu> commandTable();
     void AddMenuHandlers();
     void setTabOrder();
     void wireEvents();

@@ -17,13 +17,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
 void WindowMain::createMenuBar()
 {
-    Menu = MenuBar::create(this);
+    Menu = MenuBar::create(this, commandTable());
     setMenuBar(Menu);
     // Looked up once: the enabling pass runs at every key.
     m_menuUndo = menuItem(u"MenuUndo");
@@ -52,50 +51,9 @@ QAction *WindowMain::menuItem(QStringView name) const
 
 void WindowMain::AddMenuHandlers()
 {
+    // The commands run from the table the menu bar was built from; the text
+    // area leaves their keys to the menu.
     EditFieldMemo->setMenuShortcuts(m_menuKeys);
-
-    const std::pair<const char *, std::function<void()>> handlers[] = {
-        {"MenuNew", [this] { MenuNew_Action(); }},
-        {"MenuOpen", [this] { MenuOpen_Action(); }},
-        {"MenuSave", [this] { MenuSave_Action(); }},
-        {"MenuSaveAs", [this] { MenuSaveAs_Action(); }},
-        {"MenuPrint", [this] { MenuPrint_Action(); }},
-        {"MenuSaveToSound", [this] { MenuSaveToSound_Action(); }},
-        {"MenuExit", [this] { MenuExit_Action(); }},
-        {"MenuUndo", [this] { MenuUndo_Action(); }},
-        {"EditPaste", [this] { EditPaste_Action(); }},
-        {"MenuSelectAll", [this] { MenuSelectAll_Action(); }},
-        {"MenuBold", [this] { MenuBold_Action(); }},
-        {"MenuIncFont", [this] { MenuIncFont_Action(); }},
-        {"MenuDecFont", [this] { MenuDecFont_Action(); }},
-        {"MenuColor", [this] { MenuColor_Action(); }},
-        {"MenuSpellingBr", [this] { MenuSpellingBr_Action(); }},
-        {"MenuSpellingUS", [this] { MenuSpellingUS_Action(); }},
-        {"MenuSpellingFrench", [this] { MenuSpellingFrench_Action(); }},
-        {"MenuSpellingGerman", [this] { MenuSpellingGerman_Action(); }},
-        {"MenuSpellingIcelandic", [this] { MenuSpellingIcelandic_Action(); }},
-        {"MenuSpellingItalian", [this] { MenuSpellingItalian_Action(); }},
-        {"MenuSpellingSpanish", [this] { MenuSpellingSpanish_Action(); }},
-        {"MenuSpellCheck", [this] { MenuSpellCheck_Action(); }},
-        {"MenuReadStart", [this] { MenuReadStart_Action(); }},
-        {"MenuReadFromCursor", [this] { MenuReadFromCursor_Action(); }},
-        {"MenuStop", [this] { MenuStop_Action(); }},
-        {"MenuIncreaseSpeed", [this] { MenuIncreaseSpeed_Action(); }},
-        {"MenuDecreaseSpeed", [this] { MenuDecreaseSpeed_Action(); }},
-        {"MenuHighlightSentence", [this] { MenuHighlightSentence_Action(); }},
-        {"MenuHighlightWord", [this] { MenuHighlightWord_Action(); }},
-        {"MenuNoHighlight", [this] { MenuNoHighlight_Action(); }},
-        {"MenuHelp", [this] { MenuHelp_Action(); }},
-        {"MenuAbout", [this] { MenuAbout_Action(); }},
-    };
-    for (const auto &[name, handler] : handlers) {
-        QAction *item = menuItem(QString::fromLatin1(name));
-        Q_ASSERT(item);
-        connect(item, &QAction::triggered, this, handler);
-    }
-    // Cut and copy are the text area's own.
-    connect(menuItem(u"EditCut"), &QAction::triggered, EditFieldMemo, &QPlainTextEdit::cut);
-    connect(menuItem(u"EditCopy"), &QAction::triggered, EditFieldMemo, &QPlainTextEdit::copy);
 }
 
 void WindowMain::Event_EnableMenuItems()

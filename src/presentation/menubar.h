@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QList>
 #include <QString>
+
+#include <functional>
+#include <vector>
 
 class QAction;
 class QMenuBar;
 class QWidget;
 
-// The main window's menu bar: five menus and the spelling-language submenu.
-// Every item is a QAction named as the window binds its handler (MenuNew,
-// EditCut, MenuSpellingFrench, ...); separators are named too.
+// A menu bar built from a table of commands: each item once, with its name
+// (the QAction's object name), caption, shortcut and what it runs.
 namespace MenuBar {
 
 struct Item
@@ -18,22 +19,26 @@ struct Item
     // "-" for a separator; "&" marks the access key.
     QString caption;
     QString shortcut;
+    // What choosing the item does; nothing for a separator or a submenu.
+    std::function<void()> run;
+    // A submenu's items.
+    std::vector<Item> submenu;
 };
 
 struct Menu
 {
     const char *name;
     QString caption;
-    QList<Item> items;
+    std::vector<Item> items;
 };
 
-// The designed tree, menus left to right, items top to bottom. The item
-// named MenuSpellingDictionary is the submenu spellingItems() fills.
-const QList<Menu> &tree();
-const QList<Item> &spellingItems();
+Item command(const char *name, QString caption, QString shortcut, std::function<void()> run);
+Item separator(const char *name);
+Item submenu(const char *name, QString caption, std::vector<Item> items);
 
-// Builds the tree into a new menu bar owned by parent.
-QMenuBar *create(QWidget *parent);
+// Builds the menus, left to right, into a new menu bar owned by parent, each
+// item running its command when chosen.
+QMenuBar *create(QWidget *parent, const std::vector<Menu> &menus);
 
 // The item of that name, or null.
 QAction *item(const QMenuBar &menuBar, QStringView name);
