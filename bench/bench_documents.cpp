@@ -8,7 +8,7 @@
 #include "platform/qtdialogs.h"
 #include "platform/textarea.h"
 #include "settings/editorsettings.h"
-#include "platform/textlimit.h"
+#include "core/textlimit.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "platform/textarea.h"
 #include "platform/qtdialogs.h"
 #include "spelling/magicspeller.h"
-#include "spelling/magicspellerinterfacewnd.h"
-#include "spelling/spellcheckwalk.h"
+#include "spellcheck/magicspellerinterfacewnd.h"
+#include "spellcheck/spellcheckwalk.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Spelling figures: word-test throughput against hunspell on the same texts,
 // one suggestion search, and suggestion quality on lists of real misspellings.
 #include "checktext.h"
-#include "platform/textencoding.h"
+#include "core/textencoding.h"
 #include "spelling/dictionarybuilder.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/magicspeller.h"

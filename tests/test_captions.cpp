@@ -10,8 +10,8 @@
 #include "speech/windowsavingsound.h"
 #include "spelling/dictfixture.h"
 #include "spelling/magicspeller.h"
-#include "spelling/magicspellerinterfacewnd.h"
-#include "spelling/spellcheckwalk.h"
+#include "spellcheck/magicspellerinterfacewnd.h"
+#include "spellcheck/spellcheckwalk.h"
 #include "windowharness.h"
 
 #include <QApplication>

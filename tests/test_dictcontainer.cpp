@@ -1,4 +1,4 @@
-#include "platform/textencoding.h"
+#include "core/textencoding.h"
 #include "spelling/dictfixture.h"
 #include "spelling/dictionarybuilder.h"
 #include "spelling/dictionarycontainer.h"

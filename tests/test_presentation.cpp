@@ -5,7 +5,7 @@
 #include "platform/textarea.h"
 #include "presentation/windowcolor.h"
 #include "speech/readaloud.h"
-#include "spelling/magicspellerinterfacewnd.h"
+#include "spellcheck/magicspellerinterfacewnd.h"
 #include "windowharness.h"
 
 #include <QAction>

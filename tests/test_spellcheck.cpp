@@ -4,9 +4,9 @@
 #include "platform/textarea.h"
 #include "spelling/dictfixture.h"
 #include "spelling/dictionarycontainer.h"
-#include "spelling/magicspellerinterfacewnd.h"
-#include "spelling/spellchecking.h"
-#include "spelling/spellcheckwalk.h"
+#include "spellcheck/magicspellerinterfacewnd.h"
+#include "spellcheck/spellchecking.h"
+#include "spellcheck/spellcheckwalk.h"
 #include "spelling/spellinglanguages.h"
 #include "windowharness.h"
 

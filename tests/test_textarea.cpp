@@ -1,6 +1,6 @@
 #include "platform/textarea.h"
 
-#include "platform/textlimit.h"
+#include "core/textlimit.h"
 
 #include <QMimeData>
 #include <QSignalSpy>

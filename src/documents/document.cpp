@@ -4,7 +4,7 @@
 #include "documents/unsavedchangesdialogs.h"
 #include "platform/dialogs.h"
 #include "platform/textarea.h"
-#include "platform/textlimit.h"
+#include "core/textlimit.h"
 #include "settings/editorsettings.h"
 
 #include <QCoreApplication>

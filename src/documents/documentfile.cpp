@@ -1,6 +1,6 @@
 #include "documents/documentfile.h"
 
-#include "platform/textencoding.h"
+#include "core/textencoding.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/textlimit.h"
+#include "core/textlimit.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -4,7 +4,7 @@
 #include "documents/preferences.h"
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
-#include "platform/programfolder.h"
+#include "core/programfolder.h"
 #include "platform/textarea.h"
 #include "presentation/appearance.h"
 #include "presentation/clipboard.h"
@@ -12,7 +12,7 @@
 #include "presentation/printing.h"
 #include "presentation/windowsplash.h"
 #include "speech/readaloud.h"
-#include "spelling/spellchecking.h"
+#include "spellcheck/spellchecking.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 #include "mainwindow/windowmain.h"
 
 #include "speech/readaloud.h"
-#include "spelling/spellchecking.h"
+#include "spellcheck/spellchecking.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "spelling/dictionarybuilder.h"
 
-#include "platform/textencoding.h"
+#include "core/textencoding.h"
 #include "spelling/wordlist.h"
 #include "spelling/wordlistnames.h"
 

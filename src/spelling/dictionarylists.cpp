@@ -1,6 +1,6 @@
 #include "spelling/dictionarylists.h"
 
-#include "platform/textencoding.h"
+#include "core/textencoding.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/wordlistnames.h"
 

@@ -1,6 +1,6 @@
 #include "spelling/magicspeller.h"
 
-#include "platform/textencoding.h"
+#include "core/textencoding.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/dictionarylists.h"
 #include "spelling/userdictionary.h"

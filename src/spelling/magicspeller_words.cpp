@@ -1,4 +1,4 @@
-#include "platform/textencoding.h"
+#include "core/textencoding.h"
 #include "spelling/dictionarylists.h"
 #include "spelling/magicspeller.h"
 #include "spelling/userdictionary.h"

@@ -1,6 +1,6 @@
 #include "spelling/userdictionary.h"
 
-#include "platform/textencoding.h"
+#include "core/textencoding.h"
 
 #include <QDir>
 #include <QFile>

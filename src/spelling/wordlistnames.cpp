@@ -1,6 +1,6 @@
 #include "spelling/wordlistnames.h"
 
-#include "platform/textencoding.h"
+#include "core/textencoding.h"
 
 #include <algorithm>
 

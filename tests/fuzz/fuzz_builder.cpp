@@ -6,7 +6,7 @@
 // dictionary without its marker; the rest is the word list.
 
 #include "fuzzsupport.h"
-#include "platform/textencoding.h"
+#include "core/textencoding.h"
 #include "spelling/dictionarybuilder.h"
 #include "spelling/magicspeller.h"
 

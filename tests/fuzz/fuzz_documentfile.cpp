@@ -9,7 +9,7 @@
 
 #include "documents/documentfile.h"
 #include "fuzzsupport.h"
-#include "platform/textencoding.h"
+#include "core/textencoding.h"
 
 using namespace Qt::StringLiterals;
 

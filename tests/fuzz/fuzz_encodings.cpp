@@ -5,7 +5,7 @@
 // (else UTF-8) for the text side; the rest is both bytes to decode and text.
 
 #include "fuzzsupport.h"
-#include "platform/textencoding.h"
+#include "core/textencoding.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 // UTF-8), byte 1 the number of suggestions wanted; the rest is the text.
 
 #include "fuzzsupport.h"
-#include "platform/textencoding.h"
+#include "core/textencoding.h"
 #include "spelling/dictionarybuilder.h"
 #include "spelling/magicspeller.h"
 #include "spelling/wordlist.h"

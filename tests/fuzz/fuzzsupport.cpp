@@ -1,6 +1,6 @@
 #include "fuzzsupport.h"
 
-#include "platform/textencoding.h"
+#include "core/textencoding.h"
 #include "spelling/dictionarybuilder.h"
 
 #include <QFile>

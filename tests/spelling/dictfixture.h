@@ -2,7 +2,7 @@
 
 // Small real dictionaries for the spelling tests, made in temporary folders.
 
-#include "platform/textencoding.h"
+#include "core/textencoding.h"
 #include "spelling/dictionarybuilder.h"
 #include "spelling/magicspeller.h"
 

@@ -7,8 +7,8 @@
 #include "presentation/pictures.h"
 #include "presentation/windowabout.h"
 #include "spelling/magicspeller.h"
-#include "spelling/magicspellerinterfacewnd.h"
-#include "spelling/spellcheckwalk.h"
+#include "spellcheck/magicspellerinterfacewnd.h"
+#include "spellcheck/spellcheckwalk.h"
 #include "spelling/spellinglanguages.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spelling/magicspellerinterfacewnd.h"
+#include "spellcheck/magicspellerinterfacewnd.h"
 
 #include <QString>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "spelling/spellchecking.h"
+#include "spellcheck/spellchecking.h"
 
 #include "platform/dialogs.h"
 #include "settings/editorsettings.h"

@@ -1,4 +1,4 @@
-#include "platform/encodingtables.h"
+#include "core/encodingtables.h"
 
 #include <numeric>
 

@@ -1,4 +1,4 @@
-#include "spelling/spellcheckwalk.h"
+#include "spellcheck/spellcheckwalk.h"
 
 #include "platform/textarea.h"
 #include "spelling/magicspeller.h"

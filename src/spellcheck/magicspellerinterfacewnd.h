@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spelling/spellcheckwalk.h"
+#include "spellcheck/spellcheckwalk.h"
 
 #include <QDialog>
 #include <functional>

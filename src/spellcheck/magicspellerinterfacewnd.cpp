@@ -1,4 +1,4 @@
-#include "spelling/magicspellerinterfacewnd.h"
+#include "spellcheck/magicspellerinterfacewnd.h"
 
 #include "elastic/elasticscaler.h"
 #include "platform/activitywheel.h"

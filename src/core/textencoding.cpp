@@ -1,6 +1,6 @@
-#include "platform/textencoding.h"
+#include "core/textencoding.h"
 
-#include "platform/encodingtables.h"
+#include "core/encodingtables.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
