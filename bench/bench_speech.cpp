@@ -121,9 +121,7 @@ BENCHMARK(BM_FirstAudio)
 // (b) How late IsDone turns true after the last sample has played. On the
 // silent clock that moment is exact. On the PulseAudio null sink it is read
 // off the sink's monitor: when the piece's first loud sample was played there,
-// plus the rest of the piece at the sample rate. The monitor reaches us a few
-// milliseconds after the sink played, so the device figure errs low by that.
-constexpr int Loud = 300;
+// plus the rest of the piece at the sample rate.
 
 // Samples before the first loud one in the piece as espeak-ng renders it.
 qint64 quietLead(const QString &piece)
@@ -137,55 +135,11 @@ qint64 quietLead(const QString &piece)
         return -1;
     const QByteArray data = file.readAll().sliced(44);
     for (qint64 i = 0; i < data.size() / 2; ++i) {
-        if (std::abs(qFromLittleEndian<qint16>(data.constData() + 2 * i)) > Loud)
+        if (std::abs(qFromLittleEndian<qint16>(data.constData() + 2 * i)) > MonitorLoud)
             return i;
     }
     return -1;
 }
-
-class MonitorRecorder final
-{
-public:
-    MonitorRecorder()
-    {
-        m_process.start(u"parec"_s, {u"--device=null.monitor"_s, u"--format=s16le"_s,
-                                     u"--channels=1"_s, u"--rate=22050"_s, u"--latency-msec=2"_s});
-    }
-    ~MonitorRecorder()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-    Q_DISABLE_COPY_MOVE(MonitorRecorder)
-
-    // Reads what has arrived, noting when the first loud sample since forget()
-    // was played. The monitor streams in real time, so the last sample read
-    // was played just now.
-    void poll(int waitMs)
-    {
-        if (!m_process.waitForReadyRead(waitMs))
-            return;
-        const auto now = Clock::now();
-        const QByteArray data = m_process.readAll();
-        const qint64 n = data.size() / 2;
-        for (qint64 i = 0; i < n && !m_firstLoud; ++i) {
-            if (std::abs(qFromLittleEndian<qint16>(data.constData() + 2 * i)) > Loud)
-                m_firstLoud = now - std::chrono::nanoseconds((n - 1 - i) * 1000000000 /
-                                                             AudioOutput::SampleRate);
-        }
-    }
-    std::optional<Clock::time_point> firstLoud() const { return m_firstLoud; }
-    void forget()
-    {
-        while (m_process.waitForReadyRead(0))
-            m_process.readAll();
-        m_firstLoud.reset();
-    }
-
-private:
-    QProcess m_process;
-    std::optional<Clock::time_point> m_firstLoud;
-};
 
 void BM_IsDoneLateness(benchmark::State &state)
 {
@@ -193,9 +147,9 @@ void BM_IsDoneLateness(benchmark::State &state)
         return;
     const QString piece = u"river."_s;
     const qint64 lead = quietLead(piece);
-    std::unique_ptr<MonitorRecorder> monitor;
+    std::unique_ptr<Monitor> monitor;
     if (state.range(0))
-        monitor = std::make_unique<MonitorRecorder>();
+        monitor = std::make_unique<Monitor>();
     auto speaker = engine(kindOf(state));
     speaker->Speak(u"warm up"_s);
     spinUntil([&] { return speaker->IsDone(); });
@@ -203,8 +157,7 @@ void BM_IsDoneLateness(benchmark::State &state)
     for (auto _ : state) {
         auto fresh = engine(kindOf(state));
         const AudioOutput *output = fresh->audioOutput();
-        if (monitor)
-            monitor->forget();
+        const auto spoken = Clock::now();
         fresh->Speak(piece);
         if (!spinUntil([&] { return fresh->IsDone(); })) {
             state.SkipWithError("never done");
@@ -213,12 +166,14 @@ void BM_IsDoneLateness(benchmark::State &state)
         const auto done = Clock::now();
         Clock::time_point played;
         if (monitor) {
-            monitor->poll(100);
-            if (!monitor->firstLoud() || lead < 0) {
+            // The monitor hands on what was played a few milliseconds later.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const auto firstLoud = monitor->soFar().firstLoudAfter(spoken);
+            if (!firstLoud || lead < 0) {
                 state.SkipWithError("nothing heard on the monitor");
                 return;
             }
-            played = *monitor->firstLoud() +
+            played = *firstLoud +
                      std::chrono::nanoseconds((output->writtenSamples() - lead) * 1000000000 /
                                               AudioOutput::SampleRate);
         } else {

@@ -1,4 +1,6 @@
 #include "speechengine/espeakspeechengine.h"
+
+#include "pacing.h"
 #include "wavfile.h"
 
 #include <QDir>
@@ -185,18 +187,13 @@ void TestSpeechEngine::isDoneFollowsPlayedAudio()
 {
     auto engine = silentEngine();
     QVERIFY(engine->IsDone());
-    QElapsedTimer clock;
-    clock.start();
-    engine->Speak(u"Hello there, little bear."_s);
-    QVERIFY(!engine->IsDone());
-    QTRY_VERIFY_WITH_TIMEOUT(engine->IsDone(), 20000);
-    const qint64 elapsed = clock.elapsed();
-    const AudioOutput *output = engine->audioOutput();
-    const qint64 audioMs = output->writtenSamples() * 1000 / AudioOutput::SampleRate;
-    QVERIFY(audioMs > 800);
+    const Pacing pacing = speakTimed(*engine, u"Hello there, little bear."_s);
+    QVERIFY(!pacing.doneAtOnce);
+    QVERIFY(pacing.done);
+    QVERIFY(pacing.audioMs > 800);
     // Played in real time: not done before the audio could have been heard.
-    QVERIFY2(elapsed >= audioMs - 20,
-             qPrintable(u"%1 ms for %2 ms of audio"_s.arg(elapsed).arg(audioMs)));
+    QVERIFY2(pacing.inRealTime(20), qPrintable(pacing.describe()));
+    const AudioOutput *output = engine->audioOutput();
     QCOMPARE(output->playedSamples(), output->writtenSamples());
 
     // Done again after more text.

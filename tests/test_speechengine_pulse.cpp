@@ -1,5 +1,8 @@
 #include "speechengine/espeakspeechengine.h"
 
+#include "nullsink.h"
+#include "pacing.h"
+
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,45 +30,6 @@ int run(const QString &program, const QStringList &arguments, QByteArray *output
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-// Records the null sink's monitor: what the "loudspeaker" played.
-class Recorder final
-{
-public:
-    explicit Recorder(const QString &path)
-        : m_path(path)
-    {
-        m_process.setStandardOutputFile(path);
-        m_process.start(u"parec"_s, {u"--device=null.monitor"_s, u"--format=s16le"_s,
-                                     u"--channels=1"_s, u"--rate=22050"_s, u"--latency-msec=20"_s});
-    }
-    ~Recorder()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(5000);
-    }
-    Q_DISABLE_COPY_MOVE(Recorder)
-
-    bool started() { return m_process.waitForStarted(5000); }
-    qint64 samples() const { return QFileInfo(m_path).size() / 2; }
-
-    // The largest absolute sample from the given sample on.
-    int peak(qint64 from = 0) const
-    {
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly))
-            return -1;
-        const QByteArray data = file.readAll();
-        int peak = 0;
-        for (qint64 i = from * 2; i + 1 < data.size(); i += 2)
-            peak = std::max(peak, std::abs(int(qFromLittleEndian<qint16>(data.constData() + i))));
-        return peak;
-    }
-
-private:
-    QString m_path;
-    QProcess m_process;
-};
-
 bool recording()
 {
     QByteArray outputs;
@@ -89,11 +53,6 @@ class TestSpeechEnginePulse final : public QObject
 {
     Q_OBJECT
 
-public:
-    explicit TestSpeechEnginePulse(QString folder)
-        : m_folder(std::move(folder))
-    {}
-
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -102,35 +61,28 @@ private slots:
     void pauseSilencesDevice();
 
 private:
-    QString m_folder;
     bool m_serverStarted = false;
 };
 
 void TestSpeechEnginePulse::initTestCase()
 {
-    // Gone 60 s after its last client, should this test die before stopping it.
-    const int started =
-        run(u"pulseaudio"_s,
-            {u"--daemonize=yes"_s, u"--exit-idle-time=60"_s, u"-n"_s, u"--system=false"_s,
-             u"--load=module-null-sink"_s, u"--load=module-native-protocol-unix"_s});
-    QVERIFY2(started == 0, "pulseaudio (from the setup script) did not start");
-    m_serverStarted = true;
-    QTRY_VERIFY_WITH_TIMEOUT(run(u"pactl"_s, {u"info"_s}) == 0, 10000);
-    QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(), "Qt sees no audio output");
+    m_serverStarted = NullSink::start();
+    QVERIFY2(m_serverStarted, "pulseaudio (from the setup script) did not start, or Qt sees no "
+                              "audio output");
 }
 
 void TestSpeechEnginePulse::cleanupTestCase()
 {
     if (m_serverStarted)
-        run(u"pulseaudio"_s, {u"--kill"_s});
+        NullSink::stop();
 }
 
 void TestSpeechEnginePulse::speechReachesDevice()
 {
-    Recorder recorder(m_folder + u"/speech.raw"_s);
-    QVERIFY(recorder.started());
+    Monitor recorder;
+    QVERIFY(recorder.running());
     QTRY_VERIFY_WITH_TIMEOUT(recording(), 10000);
-    QCOMPARE(recorder.peak(), 0);
+    QCOMPARE(recorder.soFar().peak(), 0);
 
     auto engine = deviceEngine();
     engine->Speak(u"Hello there, little bear."_s);
@@ -141,26 +93,19 @@ void TestSpeechEnginePulse::speechReachesDevice()
     QByteArray inputs;
     QCOMPARE(run(u"pactl"_s, {u"list"_s, u"short"_s, u"sink-inputs"_s}, &inputs), 0);
     QVERIFY(!inputs.trimmed().isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.peak() > 3000, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.soFar().peak() > 3000, 10000);
 }
 
 void TestSpeechEnginePulse::isDoneFollowsPlayedAudio()
 {
     auto engine = deviceEngine();
     for (const QString &text : {u"One, two, three."_s, u"Four"_s}) {
-        QElapsedTimer clock;
-        clock.start();
-        const qint64 before = engine->audioOutput()->writtenSamples();
-        engine->Speak(text);
-        QTRY_VERIFY_WITH_TIMEOUT(engine->IsDone(), 20000);
-        const qint64 elapsed = clock.elapsed();
-        const qint64 audioMs =
-            (engine->audioOutput()->writtenSamples() - before) * 1000 / AudioOutput::SampleRate;
-        QVERIFY(audioMs > 300);
+        const Pacing pacing = speakTimed(*engine, text);
+        QVERIFY(pacing.done);
+        QVERIFY(pacing.audioMs > 300);
         // Not done before the device could have played it all; and done soon
         // after (generous: the null sink may take a moment to start).
-        QVERIFY2(elapsed >= audioMs - 30 && elapsed < audioMs + 3000,
-                 qPrintable(u"%1 ms for %2 ms of audio"_s.arg(elapsed).arg(audioMs)));
+        QVERIFY2(pacing.inRealTime(30, 3000), qPrintable(pacing.describe()));
     }
 }
 
@@ -168,24 +113,24 @@ void TestSpeechEnginePulse::pauseSilencesDevice()
 {
     auto engine = deviceEngine();
     {
-        Recorder recorder(m_folder + u"/before.raw"_s);
-        QVERIFY(recorder.started());
+        Monitor recorder;
+        QVERIFY(recorder.running());
         QTRY_VERIFY_WITH_TIMEOUT(recording(), 10000);
         QString story;
         for (int i = 0; i < 50; ++i)
             story += u"The little bear walked down to the river. "_s;
         engine->Speak(story);
-        QTRY_VERIFY_WITH_TIMEOUT(recorder.peak() > 3000, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.soFar().peak() > 3000, 10000);
         engine->Pause();
     }
     QVERIFY(!engine->IsDone());
 
     // What the loudspeaker plays from now on: after the device's own buffer
     // (well under 0.2 s), silence.
-    Recorder after(m_folder + u"/after.raw"_s);
-    QVERIFY(after.started());
-    QTRY_VERIFY_WITH_TIMEOUT(after.samples() > AudioOutput::SampleRate, 10000);
-    QCOMPARE(after.peak(AudioOutput::SampleRate / 5), 0);
+    Monitor after;
+    QVERIFY(after.running());
+    QTRY_VERIFY_WITH_TIMEOUT(after.soFar().size() > AudioOutput::SampleRate, 10000);
+    QCOMPARE(after.soFar().peak(AudioOutput::SampleRate / 5), 0);
     QVERIFY(!engine->IsDone());
 }
 
@@ -196,16 +141,10 @@ int main(int argc, char **argv)
     QTemporaryDir folder;
     if (!folder.isValid())
         return 1;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
-    qputenv("PULSE_RUNTIME_PATH", QFile::encodeName(folder.path() + u"/pulse"_s));
-    qputenv("PULSE_STATE_PATH", QFile::encodeName(folder.path() + u"/state"_s));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path() + u"/config"_s));
-    qputenv("HOME", QFile::encodeName(folder.path()));
-    qunsetenv("PULSE_SERVER");
-    qunsetenv("PULSE_SINK");
+    NullSink::isolate(folder.path());
 
     QCoreApplication app(argc, argv);
-    TestSpeechEnginePulse test(folder.path());
+    TestSpeechEnginePulse test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// A PulseAudio server of the benchmark's own whose only sink is a null sink,
-// as in the tests, and a recorder of that sink's monitor, which tells what
-// was played and when. The server's sockets and state live in a temporary
-// folder, so that it neither meets nor disturbs a server the user already has.
+// A PulseAudio server of a test's or a benchmark's own whose only sink is a
+// null sink, and a recorder of that sink's monitor, which tells what was
+// played and when. The server's sockets and state live in a temporary folder,
+// so that it neither meets nor disturbs a server the user already has.
 
 #include <QAudioDevice>
 #include <QFile>
@@ -39,10 +39,11 @@ inline void isolate(const QString &folder)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder + QStringLiteral("/config")));
     qputenv("HOME", QFile::encodeName(folder));
     qunsetenv("PULSE_SERVER");
+    qunsetenv("PULSE_SINK");
 }
 
-// True once the server answers and Qt sees its sink. Should the benchmark
-// die before stop(), the server leaves 60 s after its last client.
+// True once the server answers and Qt sees its sink. Should the program die
+// before stop(), the server leaves 60 s after its last client.
 inline bool start()
 {
     QProcess server;
@@ -109,6 +110,14 @@ struct Recording
         const auto index = firstLoudFrom(indexAt(t));
         return index ? std::optional(timeOf(*index)) : std::nullopt;
     }
+    // The largest absolute sample from the given one on.
+    int peak(qint64 from = 0) const
+    {
+        int peak = 0;
+        for (qint64 i = std::max<qint64>(from, 0); i < size(); ++i)
+            peak = std::max(peak, std::abs(int(samples[std::size_t(i)])));
+        return peak;
+    }
 };
 
 // Records the null sink's monitor on a thread of its own. The null sink plays
@@ -141,6 +150,9 @@ public:
     ~Monitor() { stop(); }
     Q_DISABLE_COPY_MOVE(Monitor)
 
+    // The recorder runs (the monitor sends nothing until something plays).
+    bool running() const { return m_pid > 0; }
+
     // True once audio flows in.
     bool started()
     {
@@ -172,6 +184,14 @@ public:
             m_reader.join();
         if (m_fd >= 0)
             close(std::exchange(m_fd, -1));
+        std::lock_guard lock(m_mutex);
+        return recording();
+    }
+
+    // What has been recorded so far.
+    Recording soFar() const
+    {
+        std::lock_guard lock(m_mutex);
         return recording();
     }
 
