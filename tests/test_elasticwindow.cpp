@@ -89,8 +89,8 @@ public:
 protected:
     void Event_Open() override
     {
-        recordsAtOwnOpening = controls().size();
-        openedAtOwnOpening = hasOpened();
+        recordsAtOwnOpening = scaler().controls().size();
+        openedAtOwnOpening = scaler().hasOpened();
         if (ownOpening)
             ownOpening();
     }
@@ -283,7 +283,7 @@ void ElasticWindowTest::controlsScaleWithContent()
     SampleWindow window(dialogs);
     QVERIFY(showAndWait(window));
     window.Open();
-    QCOMPARE(window.initialSize(), designSize);
+    QCOMPARE(window.scaler().initialSize(), designSize);
 
     window.setContentSize(size);
     QTRY_COMPARE(window.content()->size(), size);
@@ -313,11 +313,11 @@ void ElasticWindowTest::ownOpeningComesBetweenSnapshotAndFirstPass()
 
     QCOMPARE(window.recordsAtOwnOpening, 6);
     QVERIFY(!window.openedAtOwnOpening);
-    QVERIFY(window.hasOpened());
+    QVERIFY(window.scaler().hasOpened());
     QCOMPARE(TextSize::of(window.button), 20);
     QCOMPARE(window.list->geometry(), QRect(700, 30, 280, 150));
-    QVERIFY(window.controls().at(2).NotARec());
-    QVERIFY(!window.controls().at(3).NotARec());
+    QVERIFY(window.scaler().controls().at(2).NotARec());
+    QVERIFY(!window.scaler().controls().at(3).NotARec());
 }
 
 void ElasticWindowTest::openingMaximisedScalesFromDesignedSize()
@@ -330,14 +330,14 @@ void ElasticWindowTest::openingMaximisedScalesFromDesignedSize()
 
     window.Open();
 
-    QCOMPARE(window.initialSize(), designSize);
+    QCOMPARE(window.scaler().initialSize(), designSize);
     QTRY_VERIFY(window.isMaximized() && window.content()->size() != designSize);
     const ElasticLayout::Percentages percent =
         ElasticLayout::percentages(window.content()->size(), designSize, true);
     QTRY_COMPARE(window.list->geometry(),
-                 ElasticLayout::place(window.controls().at(5), percent).rect);
+                 ElasticLayout::place(window.scaler().controls().at(5), percent).rect);
     QCOMPARE(TextSize::of(window.list),
-             *ElasticLayout::place(window.controls().at(5), percent).textSize);
+             *ElasticLayout::place(window.scaler().controls().at(5), percent).textSize);
 }
 
 void ElasticWindowTest::nothingMovesBeforeOpening()
@@ -348,7 +348,7 @@ void ElasticWindowTest::nothingMovesBeforeOpening()
 
     window.setContentSize(QSize(2006, 787));
     QTRY_COMPARE(window.content()->size(), QSize(2006, 787));
-    window.ResizeWindow(true);
+    window.scaler().ResizeWindow(true);
 
     QCOMPARE(window.button->geometry(), QRect(20, 30, 155, 40));
     QVERIFY(!(window.label->font().resolveMask() & QFont::SizeResolved));
@@ -369,7 +369,7 @@ void ElasticWindowTest::unchangedSizeOnlyReachesDerivedWindow()
 
     QCOMPARE(window.button->pos(), QPoint(5, 5));
     QCOMPARE(window.resizeds, resizeds + 1);
-    window.ResizeWindow(true);
+    window.scaler().ResizeWindow(true);
     QCOMPARE(window.button->pos(), QPoint(20, 30));
 }
 
@@ -382,13 +382,13 @@ void ElasticWindowTest::fontScalingCanBeSwitchedOff()
     window.setContentSize(QSize(1504, 1180));
     QTRY_COMPARE(TextSize::of(window.button), 29);
 
-    window.ResizeFonts(false, true);
+    window.scaler().ResizeFonts(false, true);
     QCOMPARE(TextSize::of(window.button), 20);
     QCOMPARE(window.button->geometry(), QRect(29, 44, 230, 59));
 
-    window.ResizeFonts(true, false);
+    window.scaler().ResizeFonts(true, false);
     QCOMPARE(TextSize::of(window.button), 20);
-    window.ResizeFonts(true, true);
+    window.scaler().ResizeFonts(true, true);
     QCOMPARE(TextSize::of(window.button), 29);
 }
 
@@ -404,7 +404,7 @@ void ElasticWindowTest::failureIsReportedOnce_data()
     QTest::newRow("control of another kind at a control's place")
         << Damage([](SampleWindow &w) { delete w.slider; }) << u"Illegal Cast Exception"_s;
     QTest::newRow("no control to add")
-        << Damage([](SampleWindow &w) { w.AddControl(nullptr); }) << u"Nil Object Exception"_s;
+        << Damage([](SampleWindow &w) { w.scaler().AddControl(nullptr); }) << u"Nil Object Exception"_s;
 }
 
 void ElasticWindowTest::failureIsReportedOnce()
@@ -430,8 +430,8 @@ void ElasticWindowTest::failureIsReportedOnce()
     QVERIFY(!text.endsWith(u"Message: \n"_s));
 
     // A new snapshot makes the window whole again.
-    window.ResetSize();
-    QCOMPARE(window.initialSize(), QSize(2006, 787));
+    window.scaler().ResetSize();
+    QCOMPARE(window.scaler().initialSize(), QSize(2006, 787));
     const QRect before = window.text->geometry();
     window.setContentSize(designSize);
     QTRY_COMPARE(window.content()->size(), designSize);
@@ -459,7 +459,7 @@ void ElasticWindowTest::hideWhileMoving()
     SampleWindow window(dialogs);
     QVERIFY(showAndWait(window));
     window.Open();
-    window.ResizeMode(mode);
+    window.scaler().ResizeMode(mode);
 
     window.setContentSize(QSize(2006, 787));
     QTRY_COMPARE(window.button->geometry(), QRect(40, 30, 310, 40));

@@ -70,84 +70,9 @@ void ElasticWindow::Open()
     m_scaler->Open();
 }
 
-void ElasticWindow::InitWin()
+ElasticScaler &ElasticWindow::scaler() const
 {
-    m_scaler->InitWin();
-}
-
-void ElasticWindow::GrabAllWindowControls()
-{
-    m_scaler->GrabAllWindowControls();
-}
-
-void ElasticWindow::AddControl(QWidget *control)
-{
-    m_scaler->AddControl(control);
-}
-
-void ElasticWindow::AddBlankControl()
-{
-    m_scaler->AddBlankControl();
-}
-
-void ElasticWindow::RemoveAllControls()
-{
-    m_scaler->RemoveAllControls();
-}
-
-void ElasticWindow::ResizeWindow(bool force)
-{
-    m_scaler->ResizeWindow(force);
-}
-
-void ElasticWindow::ResetSize()
-{
-    m_scaler->ResetSize();
-}
-
-void ElasticWindow::ResizeFonts(bool enable, bool applyNow)
-{
-    m_scaler->ResizeFonts(enable, applyNow);
-}
-
-void ElasticWindow::ResizeMode(ElasticWindowModule::ElasticWindowResizeMode mode)
-{
-    m_scaler->ResizeMode(mode);
-}
-
-void ElasticWindow::ResizeHandleError(const std::exception_ptr &failure)
-{
-    m_scaler->ResizeHandleError(failure);
-}
-
-const QList<ElasticWindowControl> &ElasticWindow::controls() const
-{
-    return m_scaler->controls();
-}
-
-QPoint ElasticWindow::initialPosition() const
-{
-    return m_scaler->initialPosition();
-}
-
-QSize ElasticWindow::initialSize() const
-{
-    return m_scaler->initialSize();
-}
-
-bool ElasticWindow::hasOpened() const
-{
-    return m_scaler->hasOpened();
-}
-
-bool ElasticWindow::resizesFonts() const
-{
-    return m_scaler->resizesFonts();
-}
-
-ElasticWindowModule::ElasticWindowResizeMode ElasticWindow::resizeMode() const
-{
-    return m_scaler->resizeMode();
+    return *m_scaler;
 }
 
 void ElasticWindow::Event_Open() {}

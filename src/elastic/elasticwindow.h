@@ -36,23 +36,9 @@ public:
     // controls out for the window's size at that point.
     void Open();
 
-    void InitWin();
-    void GrabAllWindowControls();
-    void AddControl(QWidget *control);
-    void AddBlankControl();
-    void RemoveAllControls();
-    void ResizeWindow(bool force);
-    void ResetSize();
-    void ResizeFonts(bool enable, bool applyNow);
-    void ResizeMode(ElasticWindowModule::ElasticWindowResizeMode mode);
-    void ResizeHandleError(const std::exception_ptr &failure);
-
-    const QList<ElasticWindowControl> &controls() const;
-    QPoint initialPosition() const;
-    QSize initialSize() const;
-    bool hasOpened() const;
-    bool resizesFonts() const;
-    ElasticWindowModule::ElasticWindowResizeMode resizeMode() const;
+    // The scaler itself: its controls, sizes and modes (InitWin, AddControl,
+    // ResizeWindow, ResizeFonts, ...).
+    ElasticScaler &scaler() const;
 
 protected:
     // The derived window's own handling, each after the engine's.
