@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -59,7 +58,7 @@ void WindowMain::AddMenuHandlers()
 void WindowMain::Event_EnableMenuItems()
 {
     m_document->refreshUndoControls();
-    const bool can = PushButtonUndo->isEnabled();
+    const bool can = m_document->Undo.canUndo();
     m_menuUndo->setText(can ? u"Undo"_s : u"Can't Undo"_s);
     m_menuUndo->setEnabled(can);
 }
