@@ -1,7 +1,17 @@
 # Reading figures through the main window, espeak-ng and a PulseAudio null
 # sink: word joins, highlight against sound, CPU while reading, first sound.
 add_executable(bench_reading
-  ${CMAKE_CURRENT_LIST_DIR}/bench_reading.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/reading/main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reading/common.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reading/audio.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reading/render.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reading/cpu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reading/firstsound.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reading/wordjoins.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reading/readingcpu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reading/longread.cpp)
 target_link_libraries(bench_reading
   PRIVATE merrivox_common merrivox_mainwindow merrivox_espeak PkgConfig::ESPEAKNG benchmark::benchmark)
-target_include_directories(bench_reading PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+# nullsink.h from the tests' support, resident.h from bench/.
+target_include_directories(bench_reading PRIVATE ${PROJECT_SOURCE_DIR}/tests/support
+  ${CMAKE_CURRENT_LIST_DIR})

@@ -1,0 +1,13 @@
+#pragma once
+
+// Each benchmark registers itself when asked; main asks in the order they
+// have to run in.
+
+namespace ReadingBench {
+
+void registerFirstSound();
+void registerWordJoins();
+void registerReadingCpu();
+void registerLongRead();
+
+} // namespace ReadingBench
