@@ -3,12 +3,12 @@
 // in UTF-8 and in Windows-1252; how opening and typing grow with the text's
 // size, which sets the longest text the editor takes; and what one long
 // paragraph costs at rest and per key.
+#include "core/textlimit.h"
 #include "documents/document.h"
 #include "documents/documentfile.h"
 #include "platform/qtdialogs.h"
 #include "platform/textarea.h"
 #include "settings/editorsettings.h"
-#include "core/textlimit.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,11 +2,11 @@
 // misspellings, checked in the real dialog (offscreen) on the US dictionary,
 // every word skipped. Prints each step's time from the press of Skip to the
 // next word shown with its suggestions, and the whole walk's own work.
-#include "platform/textarea.h"
 #include "platform/qtdialogs.h"
-#include "spelling/magicspeller.h"
+#include "platform/textarea.h"
 #include "spellcheck/magicspellerinterfacewnd.h"
 #include "spellcheck/spellcheckwalk.h"
+#include "spelling/magicspeller.h"
 
 #include <QApplication>
 #include <QDir>

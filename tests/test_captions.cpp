@@ -8,10 +8,10 @@
 #include "presentation/windowsplash.h"
 #include "readablewhole.h"
 #include "speech/windowsavingsound.h"
-#include "spelling/dictfixture.h"
-#include "spelling/magicspeller.h"
 #include "spellcheck/magicspellerinterfacewnd.h"
 #include "spellcheck/spellcheckwalk.h"
+#include "spelling/dictfixture.h"
+#include "spelling/magicspeller.h"
 #include "windowharness.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
+#include "core/textlimit.h"
 #include "documents/document.h"
 #include "documents/filetypesmain.h"
 #include "platform/textarea.h"
-#include "core/textlimit.h"
 #include "speech/readaloud.h"
 #include "windowharness.h"
 

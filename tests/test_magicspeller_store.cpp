@@ -1,8 +1,8 @@
+#include "core/programfolder.h"
 #include "core/textencoding.h"
 #include "spelling/dictfixture.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/magicspeller.h"
-#include "core/programfolder.h"
 
 #include <QProcess>
 #include <QSaveFile>

@@ -1,8 +1,8 @@
 #include "platform/textarea.h"
 #include "presentation/printing.h"
 #include "presentation/windowprintdialog.h"
-#include "settings/editorsettings.h"
 #include "scripteddialogs.h"
+#include "settings/editorsettings.h"
 
 #include <QApplication>
 #include <QFile>

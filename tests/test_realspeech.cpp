@@ -1,9 +1,9 @@
 #include "mainwindow/windowmain.h"
-#include "speechengine/espeakspeechengine.h"
 #include "platform/textarea.h"
 #include "scripteddialogs.h"
 #include "speech/readaloud.h"
 #include "speech/windowsavingsound.h"
+#include "speechengine/espeakspeechengine.h"
 #include "wavfile.h"
 
 #include <QApplication>

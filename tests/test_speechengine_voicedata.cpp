@@ -1,5 +1,5 @@
-#include "speechengine/espeakspeechengine.h"
 #include "speechdata.h"
+#include "speechengine/espeakspeechengine.h"
 
 #include <QDir>
 #include <QFile>

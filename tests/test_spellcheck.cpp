@@ -2,11 +2,11 @@
 #include "platform/activitywheel.h"
 #include "platform/disclosuretriangle.h"
 #include "platform/textarea.h"
-#include "spelling/dictfixture.h"
-#include "spelling/dictionarycontainer.h"
 #include "spellcheck/magicspellerinterfacewnd.h"
 #include "spellcheck/spellchecking.h"
 #include "spellcheck/spellcheckwalk.h"
+#include "spelling/dictfixture.h"
+#include "spelling/dictionarycontainer.h"
 #include "spelling/spellinglanguages.h"
 #include "windowharness.h"
 

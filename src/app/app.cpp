@@ -1,18 +1,18 @@
 #include "app/app.h"
 
 #include "app/commandline.h"
-#include "mainwindow/windowmain.h"
-#include "speechengine/espeakspeechengine.h"
 #include "core/programfolder.h"
-#include "platform/programfont.h"
 #include "core/textencoding.h"
+#include "mainwindow/windowmain.h"
+#include "platform/programfont.h"
 #include "presentation/help.h"
 #include "presentation/pictures.h"
-#include "version.h"
+#include "speechengine/espeakspeechengine.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/dictionarylists.h"
 #include "spelling/spellinglanguages.h"
 #include "spelling/wordlistnames.h"
+#include "version.h"
 
 #include <QCommandLineParser>
 #include <QDir>

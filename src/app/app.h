@@ -1,7 +1,7 @@
 #pragma once
 
-#include "speechengine/audiooutput.h"
 #include "platform/qtdialogs.h"
+#include "speechengine/audiooutput.h"
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
 #include "documents/document.h"
 
+#include "core/textlimit.h"
 #include "documents/filetypesmain.h"
 #include "documents/unsavedchangesdialogs.h"
 #include "platform/dialogs.h"
 #include "platform/textarea.h"
-#include "core/textlimit.h"
 #include "settings/editorsettings.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "mainwindow/windowmain.h"
 
+#include "core/programfolder.h"
 #include "documents/document.h"
 #include "documents/preferences.h"
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
-#include "core/programfolder.h"
 #include "platform/textarea.h"
 #include "presentation/appearance.h"
 #include "presentation/clipboard.h"

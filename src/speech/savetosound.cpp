@@ -1,12 +1,12 @@
 #include "speech/savetosound.h"
 
 #include "platform/dialogs.h"
-#include "speechengine/speechrate.h"
 #include "platform/textarea.h"
-#include "speechengine/wavwriter.h"
 #include "speech/filetypessound.h"
 #include "speech/readaloud.h"
 #include "speech/windowsavingsound.h"
+#include "speechengine/speechrate.h"
+#include "speechengine/wavwriter.h"
 
 #include <QApplication>
 #include <QFileInfo>

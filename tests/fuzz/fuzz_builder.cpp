@@ -5,8 +5,8 @@
 // Input: byte 0 picks the encoding, byte 1 bit 0 leaves a Mac Roman
 // dictionary without its marker; the rest is the word list.
 
-#include "fuzzsupport.h"
 #include "core/textencoding.h"
+#include "fuzzsupport.h"
 #include "spelling/dictionarybuilder.h"
 #include "spelling/magicspeller.h"
 

@@ -7,9 +7,9 @@
 // encoding, bits 2-3 the line ending); the rest is a file, and read as raw
 // UTF-16, a text.
 
+#include "core/textencoding.h"
 #include "documents/documentfile.h"
 #include "fuzzsupport.h"
-#include "core/textencoding.h"
 
 using namespace Qt::StringLiterals;
 

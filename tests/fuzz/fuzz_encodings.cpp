@@ -4,8 +4,8 @@
 // Input: byte 0 picks the encoding, byte 1 bit 0 reads the rest as raw UTF-16
 // (else UTF-8) for the text side; the rest is both bytes to decode and text.
 
-#include "fuzzsupport.h"
 #include "core/textencoding.h"
+#include "fuzzsupport.h"
 
 using namespace Qt::StringLiterals;
 

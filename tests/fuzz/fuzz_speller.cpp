@@ -5,8 +5,8 @@
 // Input: byte 0 picks the dictionary (bit 7: the text is raw UTF-16, else
 // UTF-8), byte 1 the number of suggestions wanted; the rest is the text.
 
-#include "fuzzsupport.h"
 #include "core/textencoding.h"
+#include "fuzzsupport.h"
 #include "spelling/dictionarybuilder.h"
 #include "spelling/magicspeller.h"
 #include "spelling/wordlist.h"

@@ -1,10 +1,10 @@
 #include "commands.h"
 
+#include "core/programfolder.h"
 #include "core/textencoding.h"
 #include "spelling/dictionarybuilder.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/magicspeller.h"
-#include "core/programfolder.h"
 
 #include <QFile>
 #include <QMap>

@@ -2,13 +2,13 @@
 
 #include "mainwindow/windowmain.h"
 #include "platform/dialogs.h"
-#include "speechengine/espeakspeechengine.h"
 #include "platform/textarea.h"
 #include "presentation/pictures.h"
 #include "presentation/windowabout.h"
-#include "spelling/magicspeller.h"
+#include "speechengine/espeakspeechengine.h"
 #include "spellcheck/magicspellerinterfacewnd.h"
 #include "spellcheck/spellcheckwalk.h"
+#include "spelling/magicspeller.h"
 #include "spelling/spellinglanguages.h"
 
 #include <QApplication>
