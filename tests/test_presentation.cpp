@@ -138,7 +138,8 @@ private slots:
             u"MenuReadStart|R&ead From Start  |Ctrl+R"_s,
             u"MenuReadFromCursor|Re&ad From Cursor|Ctrl+E"_s, u"MenuStop|&Stop Reading|Ctrl+T"_s,
             u"UntitledSeparator|-|"_s, u"MenuIncreaseSpeed|&Increase Speed|Ctrl+]"_s,
-            u"MenuDecreaseSpeed|&Decrease Speed|Ctrl+["_s,
+            u"MenuDecreaseSpeed|&Decrease Speed|Ctrl+["_s, u"UntitledSeparator7|-|"_s,
+            u"MenuSpeakSelection|Spea&k Selection|Ctrl+D"_s,
             u"MenuHighlight|&Highlight|"_s,
             u"MenuHighlightSentence|Highlight &Sentence|Ctrl+I"_s,
             u"MenuHighlightWord|Highlight &Word|Ctrl+U"_s, u"MenuNoHighlight|&No Highlight|Ctrl+K"_s,
@@ -180,6 +181,7 @@ private slots:
         QTest::newRow("Ctrl+R read from start") << (Qt::CTRL | Qt::Key_R) << u"spoke hello"_s;
         QTest::newRow("Ctrl+E read from cursor") << (Qt::CTRL | Qt::Key_E) << u"spoke world"_s;
         QTest::newRow("Ctrl+T stop") << (Qt::CTRL | Qt::Key_T) << u"paused"_s;
+        QTest::newRow("Ctrl+D speak selection") << (Qt::CTRL | Qt::Key_D) << u"spoke world"_s;
         QTest::newRow("Ctrl+W save to sound") << (Qt::CTRL | Qt::Key_W) << u"asked untitled.wav"_s;
         QTest::newRow("Ctrl+S save") << (Qt::CTRL | Qt::Key_S) << u"asked Untitled"_s;
         QTest::newRow("Ctrl+Shift+S save as") << (Qt::CTRL | Qt::SHIFT | Qt::Key_S) << u"asked Untitled"_s;

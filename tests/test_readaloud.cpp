@@ -64,6 +64,9 @@ private slots:
     void saveToSoundOfATextTooLongForOneFile();
     void aRowSelectedWithoutBecomingCurrent();
     void stopThenReadFromCursorResumesTheWord();
+    void speakSelectionLightsItsWordsThenGivesTheSelectionBack_data();
+    void speakSelectionLightsItsWordsThenGivesTheSelectionBack();
+    void speakSelectionIsAShortRead();
     void switchingModeDuringARead();
     void unusualTextReadsWithoutHanging();
     void speedControls();
@@ -338,6 +341,86 @@ void TestReadAloud::aRowSelectedWithoutBecomingCurrent()
     h.window.ReadFromStart();
     QVERIFY(QTest::qWaitFor([&] { return !h.window.reading().ComputerRead; }, 10000));
     QCOMPARE(h.log->spoken, (QStringList{u"One "_s, u"two."_s}));
+}
+
+void TestReadAloud::speakSelectionLightsItsWordsThenGivesTheSelectionBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<QStringList>("spoken");
+    QTest::addColumn<QList<Selection>>("selections");
+
+    const QString dinner = u"The dinner was hot."_s;
+    QTest::newRow("a selection") << dinner << 4 << 10 << QStringList{u"dinner "_s, u"was"_s}
+                                 << QList<Selection>{{4, 6}, {11, 3}};
+    QTest::newRow("part of a word") << dinner << 5 << 3 << QStringList{u"inn"_s}
+                                    << QList<Selection>{{5, 3}};
+    QTest::newRow("the word at the caret") << dinner << 6 << 0 << QStringList{u"dinner"_s}
+                                           << QList<Selection>{{4, 6}};
+    QTest::newRow("the caret just after a word") << dinner << 10 << 0 << QStringList{u"dinner"_s}
+                                                 << QList<Selection>{{4, 6}};
+    QTest::newRow("an apostrophe inside") << u"I don't know."_s << 3 << 0
+                                          << QStringList{u"don't"_s} << QList<Selection>{{2, 5}};
+    QTest::newRow("across a line break") << u"one\rtwo"_s << 0 << 7
+                                         << QStringList{u"one\r"_s, u"two"_s}
+                                         << QList<Selection>{{0, 3}, {4, 3}};
+    QTest::newRow("the caret between spaces") << u"a  b"_s << 2 << 0 << QStringList{}
+                                              << QList<Selection>{};
+}
+
+void TestReadAloud::speakSelectionLightsItsWordsThenGivesTheSelectionBack()
+{
+    QFETCH(QString, text);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+    QFETCH(QStringList, spoken);
+    QFETCH(QList<Selection>, selections);
+
+    // Whatever the highlight list says: the words are lit one by one.
+    Reading r(text, None);
+    TextArea &memo = *r.h.window.EditFieldMemo;
+    memo.setSelStart(selStart);
+    memo.setSelLength(selLength);
+    r.h.window.MenuSpeakSelection_Action();
+    QVERIFY(r.readToEnd());
+
+    QCOMPARE(r.h.log->spoken, spoken);
+    QCOMPARE(r.selections, selections);
+    QCOMPARE((Selection{memo.SelStart(), memo.SelLength()}), (Selection{selStart, selLength}));
+    QVERIFY(!memo.ReadOnly());
+    QVERIFY(!r.h.window.TimerMain->isActive());
+    QCOMPARE(memo.Text(), text);
+}
+
+void TestReadAloud::speakSelectionIsAShortRead()
+{
+    RecordingSpeechEngine::Setup slow{1, true, WindowHarness::threeVoices(), false};
+    WindowHarness h(slow);
+    h.window.Open();
+    TextArea &memo = *h.window.EditFieldMemo;
+    memo.setText(u"Hello big world."_s);
+    memo.setSelStart(6);
+    memo.setSelLength(9);
+
+    // Stop Reading stops it, and the selection comes back.
+    h.window.MenuSpeakSelection_Action();
+    QTRY_COMPARE(h.log->spoken, QStringList{u"big "_s});
+    QVERIFY(memo.ReadOnly());
+    QTest::mouseClick(h.window.PushButtonStop, Qt::LeftButton);
+    QCOMPARE(h.log->pauses, 1);
+    QVERIFY(!h.window.reading().ComputerRead);
+    QVERIFY(!memo.ReadOnly());
+    QCOMPARE((Selection{memo.SelStart(), memo.SelLength()}), (Selection{6, 9}));
+
+    // During a read it does nothing: the read goes on.
+    h.window.ListboxHighlightText->setCurrentRow(Word);
+    h.window.ReadFromStart();
+    QTRY_COMPARE(h.log->spoken.size(), 2);
+    h.window.MenuSpeakSelection_Action();
+    h.engine().finish();
+    QTRY_COMPARE(h.log->spoken.size(), 3);
+    QCOMPARE(h.log->spoken.mid(1), (QStringList{u"Hello "_s, u"big "_s}));
 }
 
 void TestReadAloud::stopThenReadFromCursorResumesTheWord()

@@ -132,6 +132,8 @@ public:
     void MenuHighlightSentence_Action();
     void MenuHighlightWord_Action();
     void MenuNoHighlight_Action();
+    // Speaks the selection, or the word at the caret, lighting its words.
+    void MenuSpeakSelection_Action();
 
     // The document and its file commands (TextChange, AllreadySaved,
     // DocumentOpen, FileName, SaveLocation, Undo).

@@ -62,6 +62,11 @@ void WindowMain::MenuDecreaseSpeed_Action()
     StaticTextSpeekingSpeedNumber->setText(QString::number(SliderTalkSpeed->value()));
 }
 
+void WindowMain::MenuSpeakSelection_Action()
+{
+    m_readAloud->SpeakSelection();
+}
+
 void WindowMain::MenuHighlightSentence_Action()
 {
     ListboxHighlightText->setCurrentRow(0);

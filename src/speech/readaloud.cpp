@@ -31,6 +31,19 @@ bool isSkippedStart(const QString &c)
     return c.isEmpty() || isWordBreak(c);
 }
 
+// A letter or digit, or an apostrophe between two of them: part of a word.
+bool inWord(const TextArea &memo, qint64 at)
+{
+    const QString c = memo.characterAt(at);
+    if (c.isEmpty())
+        return false;
+    if (c.front().isLetterOrNumber())
+        return true;
+    const bool apostrophe = c == u"'" || c == u"\u2019";
+    return apostrophe && at > 0 && memo.characterAt(at - 1).front().isLetterOrNumber() &&
+           !memo.characterAt(at + 1).isEmpty() && memo.characterAt(at + 1).front().isLetterOrNumber();
+}
+
 } // namespace
 
 ReadAloud::ReadAloud(Window window)
@@ -94,6 +107,7 @@ void ReadAloud::engineDone()
 
 void ReadAloud::ReadFromStart()
 {
+    m_short.reset();
     TextArea &memo = m_window.EditFieldMemo;
     if (noHighlight()) {
         FreshEngine();
@@ -114,6 +128,7 @@ void ReadAloud::ReadFromStart()
 
 void ReadAloud::ReadFromCursor()
 {
+    m_short.reset();
     TextArea &memo = m_window.EditFieldMemo;
     FreshEngine();
     if (!noHighlight()) {
@@ -141,12 +156,96 @@ void ReadAloud::StopReading()
     m_window.w->Pause();
     m_window.EditFieldMemo.setReadOnlyState(false);
     m_window.EditFieldMemo.setSelLength(0);
+    if (m_short)
+        finishShortRead();
+}
+
+void ReadAloud::SpeakSelection()
+{
+    TextArea &memo = m_window.EditFieldMemo;
+    if (ComputerRead)
+        return;
+    ShortRead read{{}, 0, memo.SelStart(), memo.SelLength()};
+    qint64 begin = read.selStart;
+    qint64 end = begin + read.selLength;
+    if (read.selLength == 0) {
+        while (begin > 0 && inWord(memo, begin - 1))
+            --begin;
+        while (inWord(memo, end))
+            ++end;
+    }
+    // Pieces as a word-by-word read cuts them: a word with the break after it.
+    QString text;
+    for (qint64 at = begin; at < end;) {
+        while (at < end && isWordBreak(memo.characterAt(at)))
+            ++at;
+        const qint64 start = at;
+        while (at < end && !isWordBreak(memo.characterAt(at)))
+            ++at;
+        if (at > start)
+            read.pieces.append({start, at - start});
+        if (at < end)
+            ++at;
+    }
+    if (read.pieces.isEmpty())
+        return;
+    FreshEngine();
+    m_short = std::move(read);
+    ComputerRead = true;
+    memo.setReadOnlyState(true);
+    m_window.TimerMain.start();
+}
+
+void ReadAloud::shortStep()
+{
+    ShortRead &read = *m_short;
+    if (read.next >= read.pieces.size()) {
+        finishShortRead();
+        return;
+    }
+    TextArea &memo = m_window.EditFieldMemo;
+    const auto [start, length] = read.pieces[read.next++];
+    const qint64 pieceEnd = read.next < read.pieces.size() ? read.pieces[read.next].first
+                                                           : start + length;
+    QString piece;
+    for (qint64 at = start; at < pieceEnd; ++at)
+        piece += memo.characterAt(at);
+    if (read.next == 1) {
+        const auto [lastStart, lastLength] = read.pieces.last();
+        QString all;
+        for (qint64 at = start; at < lastStart + lastLength; ++at)
+            all += memo.characterAt(at);
+        m_window.w->PrepareSentence(all);
+    }
+    memo.setSelStart(start);
+    memo.setSelLength(length);
+    memo.setScrollPosition(memo.LineNumAtCharPos(start));
+    m_window.w->Speak(piece, false, false);
+    if (!m_window.w->IsDone()) {
+        m_window.TimerMain.stop();
+        m_waitingForEngine = true;
+    }
+}
+
+void ReadAloud::finishShortRead()
+{
+    const ShortRead read = *std::exchange(m_short, std::nullopt);
+    TextArea &memo = m_window.EditFieldMemo;
+    m_window.TimerMain.stop();
+    ComputerRead = false;
+    memo.setReadOnlyState(false);
+    memo.setSelStart(read.selStart);
+    memo.setSelLength(read.selLength);
 }
 
 void ReadAloud::TimerMain_Action()
 {
     if (!ComputerRead || !m_window.w->IsDone())
         return;
+    if (m_short) {
+        shortStep();
+        return;
+    }
     m_window.EditFieldMemo.setReadOnlyState(true);
     m_window.EditFieldMemo.SetFocus();
 

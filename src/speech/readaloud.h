@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class EditorSettings;
 class TextArea;
@@ -39,6 +41,11 @@ public:
     void ReadFromCursor();
     void StopReading();
     void TimerMain_Action();
+    // A short read of the selected text, or of the word at the caret when
+    // nothing is selected: its words lit one by one as a word-by-word read
+    // lights them, then the child's selection as it was. Nothing while a
+    // read is under way.
+    void SpeakSelection();
 
     // Replaces the window's engine with a fresh one speaking with the chosen
     // voice at the chosen speed.
@@ -74,7 +81,20 @@ private:
     void engineDone();
     bool noHighlight() const;
 
+    void shortStep();
+    void finishShortRead();
+
     Window m_window;
+    // A short read of a selection: its pieces (start and length), the next
+    // one, and the selection to give back at its end.
+    struct ShortRead
+    {
+        QList<std::pair<qint64, qint64>> pieces;
+        qsizetype next = 0;
+        qint64 selStart = 0;
+        qint64 selLength = 0;
+    };
+    std::optional<ShortRead> m_short;
     // The timer rests while the engine speaks a piece; the engine's done
     // notice starts it again.
     bool m_waitingForEngine = false;
