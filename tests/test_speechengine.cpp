@@ -42,6 +42,7 @@ private slots:
     void initTestCase();
 
     void speakFileWritesWav();
+    void aCharacterIsSpokenByItsName();
     void rateChangesDuration();
     void voices_data();
     void voices();
@@ -200,6 +201,33 @@ void TestSpeechEngine::isDoneFollowsPlayedAudio()
     engine->Speak(u"Again."_s);
     QVERIFY(!engine->IsDone());
     QTRY_VERIFY_WITH_TIMEOUT(engine->IsDone(), 20000);
+}
+
+void TestSpeechEngine::aCharacterIsSpokenByItsName()
+{
+    // "?" as text is punctuation, a pause; as a character it is the name
+    // espeak-ng's English gives it, "question".
+    const auto millisecondsOf = [](const std::function<void(EspeakSpeechEngine &)> &speak) {
+        auto engine = silentEngine();
+        speak(*engine);
+        const bool started = !engine->IsDone();
+        if (!QTest::qWaitFor([&] { return engine->IsDone(); }, 20000))
+            return qint64(-1);
+        const qint64 ms = engine->audioOutput()->writtenSamples() * 1000 / AudioOutput::SampleRate;
+        return started ? ms : -ms;
+    };
+    const qint64 asText = millisecondsOf([](EspeakSpeechEngine &e) { e.Speak(u"?"_s); });
+    const qint64 asName = millisecondsOf([](EspeakSpeechEngine &e) { e.SpeakCharacter(u"?"_s); });
+    const qint64 name =
+        millisecondsOf([](EspeakSpeechEngine &e) { e.Speak(u"question"_s); });
+    QVERIFY2(asName > asText + 200 && qAbs(asName - name) < name / 4,
+             qPrintable(u"%1 ms as a name, %2 ms as text, %3 ms for its name"_s.arg(asName)
+                            .arg(asText)
+                            .arg(name)));
+    // Whatever follows the first character is not spoken.
+    const qint64 twoCharacters =
+        millisecondsOf([](EspeakSpeechEngine &e) { e.SpeakCharacter(u"?!"_s); });
+    QVERIFY2(qAbs(twoCharacters - asName) < 100, qPrintable(QString::number(twoCharacters)));
 }
 
 void TestSpeechEngine::naturalJoins_data()

@@ -117,6 +117,19 @@ void EspeakSpeechEngine::Speak(const QString &text, bool purge, bool containsXml
                     SpeechText::endsSentence(text));
 }
 
+void EspeakSpeechEngine::SpeakCharacter(const QString &character)
+{
+    if (!m_worker || m_paused || character.isEmpty())
+        return;
+    {
+        std::lock_guard lock(m_client->mutex);
+        ++m_client->submitted;
+        m_client->done.store(false);
+    }
+    const char32_t codePoint = character.toUcs4().value(0);
+    m_worker->speakCharacter(m_client, codePoint, {voiceIdentifier(), m_rate});
+}
+
 void EspeakSpeechEngine::PrepareSentence(const QString &sentence)
 {
     if (!m_worker || m_paused)

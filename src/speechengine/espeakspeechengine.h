@@ -37,6 +37,7 @@ public:
     void Rate(int rate) override;
     int Rate() const override;
     void Speak(const QString &text, bool purge = false, bool containsXml = false) override;
+    void SpeakCharacter(const QString &character) override;
     void PrepareSentence(const QString &sentence) override;
     bool IsDone() const override;
     void setDoneNotifier(std::function<void()> notify) override;

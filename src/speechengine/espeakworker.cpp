@@ -182,6 +182,27 @@ bool EspeakWorker::synthesize(const QByteArray &utf8, const SpeechSettings &sett
                               const PcmSink &sink, const std::atomic<bool> &cancelled,
                               std::atomic<qint64> *position, const WordSink &words)
 {
+    const unsigned int flags = espeakCHARS_UTF8 | (endPause ? espeakENDPAUSE : 0);
+    return synthesizeWith(settings, sink, cancelled, position, words, [&] {
+        return int(espeak_ng_Synthesize(utf8.constData(), std::size_t(utf8.size()) + 1, 0,
+                                        POS_CHARACTER, 0, flags, nullptr, nullptr));
+    });
+}
+
+bool EspeakWorker::synthesizeCharacter(char32_t character, const SpeechSettings &settings,
+                                       const PcmSink &sink, const std::atomic<bool> &cancelled)
+{
+    // espeak-ng names the character as the voice's language names it.
+    return synthesizeWith(settings, sink, cancelled, nullptr, {}, [character] {
+        return int(espeak_ng_SpeakCharacter(wchar_t(character)));
+    });
+}
+
+bool EspeakWorker::synthesizeWith(const SpeechSettings &settings, const PcmSink &sink,
+                                  const std::atomic<bool> &cancelled,
+                                  std::atomic<qint64> *position, const WordSink &words,
+                                  const std::function<int()> &call)
+{
     if (!applyVoice(settings.voice))
         return false;
     const SpeechSpeed speed = speechSpeed(settings.rate);
@@ -205,10 +226,7 @@ bool EspeakWorker::synthesize(const QByteArray &utf8, const SpeechSettings &sett
     }
 
     s_synthesis = &synthesis;
-    const unsigned int flags = espeakCHARS_UTF8 | (endPause ? espeakENDPAUSE : 0);
-    const espeak_ng_STATUS status =
-        espeak_ng_Synthesize(utf8.constData(), std::size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
-                             flags, nullptr, nullptr);
+    const int status = call();
     s_synthesis = nullptr;
 
     if (synthesis.aborted || status != ENS_OK)
@@ -245,6 +263,26 @@ void EspeakWorker::speak(const std::shared_ptr<SpeechClient> &client, const QStr
                  // pieces before; read word by word, it would stand between words.
                  if (spoken && endPause)
                      output.release();
+                 if (!client->cancelled.load())
+                     finishPiece(client);
+             }});
+}
+
+void EspeakWorker::speakCharacter(const std::shared_ptr<SpeechClient> &client,
+                                  char32_t character, const SpeechSettings &settings)
+{
+    enqueue({client, [this, client, character, settings] {
+                 if (client->cancelled.load())
+                     return;
+                 dropSentence(*client);
+                 HeldSilence output([&client](const qint16 *samples, qsizetype count) {
+                     return client->output->write(samples, count);
+                 });
+                 synthesizeCharacter(character, settings,
+                                     [&output](const qint16 *samples, qsizetype count) {
+                                         return output.write(samples, count);
+                                     },
+                                     client->cancelled);
                  if (!client->cancelled.load())
                      finishPiece(client);
              }});

@@ -70,6 +70,9 @@ public:
     // whole when the first of them comes, and they are served from it.
     void prepare(const std::shared_ptr<SpeechClient> &client, const QString &sentence,
                  const SpeechSettings &settings, bool endPause);
+    // Speaks one character by its name ("b" as "bee", "?" as "question").
+    void speakCharacter(const std::shared_ptr<SpeechClient> &client, char32_t character,
+                        const SpeechSettings &settings);
     // Drops what the client has queued and silences it, for good.
     void cancel(const std::shared_ptr<SpeechClient> &client);
     // Renders into a WAV file; blocks, calling progress on this thread.
@@ -97,6 +100,13 @@ private:
     bool synthesize(const QByteArray &utf8, const SpeechSettings &settings, bool endPause,
                     const PcmSink &sink, const std::atomic<bool> &cancelled,
                     std::atomic<qint64> *position, const WordSink &words = {});
+    bool synthesizeCharacter(char32_t character, const SpeechSettings &settings,
+                             const PcmSink &sink, const std::atomic<bool> &cancelled);
+    // The voice and speed applied, the audio stretched to our rate, and
+    // call() run with the synthesis under way; false when it failed.
+    bool synthesizeWith(const SpeechSettings &settings, const PcmSink &sink,
+                        const std::atomic<bool> &cancelled, std::atomic<qint64> *position,
+                        const WordSink &words, const std::function<int()> &call);
     bool serveFromSentence(const std::shared_ptr<SpeechClient> &client, const QString &piece,
                            const SpeechSettings &settings);
     static void dropSentence(SpeechClient &client);

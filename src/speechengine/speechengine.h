@@ -42,6 +42,11 @@ public:
     // the callers' sake and the text is spoken as plain text.
     virtual void Speak(const QString &text, bool purge = false, bool containsXml = false) = 0;
 
+    // Queues one character, spoken by its name as the voice names letters
+    // and signs ("b" as "bee", "?" as "question"), and returns at once.
+    // An engine that cannot name characters speaks it as text.
+    virtual void SpeakCharacter(const QString &character) { Speak(character); }
+
     // Says that the pieces spoken next are the words of this sentence, one
     // after the other, so that an engine may synthesise it whole and give
     // each word its sound within the sentence. A piece that turns out not to
