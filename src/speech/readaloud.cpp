@@ -31,6 +31,16 @@ bool isSkippedStart(const QString &c)
     return c.isEmpty() || isWordBreak(c);
 }
 
+// The text from begin to end (0-based, exclusive), a character at a time,
+// without copying the whole text.
+QString textBetween(const TextArea &memo, qint64 begin, qint64 end)
+{
+    QString text;
+    for (qint64 at = begin; at < end; ++at)
+        text += memo.characterAt(at);
+    return text;
+}
+
 // A letter or digit, or an apostrophe between two of them: part of a word.
 bool inWord(const TextArea &memo, qint64 at)
 {
@@ -174,8 +184,8 @@ void ReadAloud::SpeakSelection()
         while (inWord(memo, end))
             ++end;
     }
-    // Pieces as a word-by-word read cuts them: a word with the break after it.
-    QString text;
+    // The words, each spoken with the breaks after it as a word-by-word
+    // read speaks them.
     for (qint64 at = begin; at < end;) {
         while (at < end && isWordBreak(memo.characterAt(at)))
             ++at;
@@ -184,8 +194,6 @@ void ReadAloud::SpeakSelection()
             ++at;
         if (at > start)
             read.pieces.append({start, at - start});
-        if (at < end)
-            ++at;
     }
     if (read.pieces.isEmpty())
         return;
@@ -207,20 +215,14 @@ void ReadAloud::shortStep()
     const auto [start, length] = read.pieces[read.next++];
     const qint64 pieceEnd = read.next < read.pieces.size() ? read.pieces[read.next].first
                                                            : start + length;
-    QString piece;
-    for (qint64 at = start; at < pieceEnd; ++at)
-        piece += memo.characterAt(at);
     if (read.next == 1) {
         const auto [lastStart, lastLength] = read.pieces.last();
-        QString all;
-        for (qint64 at = start; at < lastStart + lastLength; ++at)
-            all += memo.characterAt(at);
-        m_window.w->PrepareSentence(all);
+        m_window.w->PrepareSentence(textBetween(memo, start, lastStart + lastLength));
     }
     memo.setSelStart(start);
     memo.setSelLength(length);
     memo.setScrollPosition(memo.LineNumAtCharPos(start));
-    m_window.w->Speak(piece, false, false);
+    m_window.w->Speak(textBetween(memo, start, pieceEnd), false, false);
     if (!m_window.w->IsDone()) {
         m_window.TimerMain.stop();
         m_waitingForEngine = true;

@@ -98,6 +98,14 @@ QString EspeakSpeechEngine::voiceIdentifier() const
     return m_voice.isNull() ? m_defaultVoice : m_voice.identifier();
 }
 
+SpeechSettings EspeakSpeechEngine::submitPiece()
+{
+    std::lock_guard lock(m_client->mutex);
+    ++m_client->submitted;
+    m_client->done.store(false);
+    return {voiceIdentifier(), m_rate};
+}
+
 void EspeakSpeechEngine::Speak(const QString &text, bool purge, bool containsXml)
 {
     Q_UNUSED(containsXml);
@@ -108,12 +116,7 @@ void EspeakSpeechEngine::Speak(const QString &text, bool purge, bool containsXml
         retire(m_client);
         m_client = newClient();
     }
-    {
-        std::lock_guard lock(m_client->mutex);
-        ++m_client->submitted;
-        m_client->done.store(false);
-    }
-    m_worker->speak(m_client, SpeechText::sanitized(text), {voiceIdentifier(), m_rate},
+    m_worker->speak(m_client, SpeechText::sanitized(text), submitPiece(),
                     SpeechText::endsSentence(text));
 }
 
@@ -121,13 +124,7 @@ void EspeakSpeechEngine::SpeakCharacter(const QString &character)
 {
     if (!m_worker || m_paused || character.isEmpty())
         return;
-    {
-        std::lock_guard lock(m_client->mutex);
-        ++m_client->submitted;
-        m_client->done.store(false);
-    }
-    const char32_t codePoint = character.toUcs4().value(0);
-    m_worker->speakCharacter(m_client, codePoint, {voiceIdentifier(), m_rate});
+    m_worker->speakCharacter(m_client, character.toUcs4().value(0), submitPiece());
 }
 
 void EspeakSpeechEngine::PrepareSentence(const QString &sentence)

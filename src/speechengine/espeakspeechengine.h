@@ -9,6 +9,7 @@
 
 class EspeakWorker;
 struct SpeechClient;
+struct SpeechSettings;
 
 // The speech engine over espeak-ng.
 class EspeakSpeechEngine final : public SpeechEngine
@@ -55,6 +56,9 @@ private:
     std::shared_ptr<SpeechClient> newClient() const;
     void retire(const std::shared_ptr<SpeechClient> &client);
     QString voiceIdentifier() const;
+    // Counts one more piece for the current client, not done until it is
+    // spoken; the voice and speed it is spoken with.
+    SpeechSettings submitPiece();
 
     Options m_options;
     std::shared_ptr<EspeakWorker> m_worker;
