@@ -59,7 +59,7 @@ std::vector<MenuBar::Menu> WindowMain::commandTable()
             command("MenuIncreaseSpeed",      u"&Increase Speed"_s,      u"Ctrl+]"_s,       [this] { MenuIncreaseSpeed_Action(); }),
             command("MenuDecreaseSpeed",      u"&Decrease Speed"_s,      u"Ctrl+["_s,       [this] { MenuDecreaseSpeed_Action(); }),
             separator("UntitledSeparator7"),
-            command("MenuSpeakSelection",     u"Spea&k Selection"_s,     u"Ctrl+D"_s,       [this] { MenuSpeakSelection_Action(); }),
+            command("MenuSpeakSelection",     tr("Spea&k Selection"),      u"Ctrl+D"_s,       [this] { MenuSpeakSelection_Action(); }),
         }},
         {"MenuHighlight", u"&Highlight"_s, {
             command("MenuHighlightSentence",  u"Highlight &Sentence"_s,  u"Ctrl+I"_s,       [this] { MenuHighlightSentence_Action(); }),
