@@ -140,6 +140,8 @@ private slots:
             u"UntitledSeparator|-|"_s, u"MenuIncreaseSpeed|&Increase Speed|Ctrl+]"_s,
             u"MenuDecreaseSpeed|&Decrease Speed|Ctrl+["_s, u"UntitledSeparator7|-|"_s,
             u"MenuSpeakSelection|Spea&k Selection|Ctrl+D"_s,
+            u"MenuSpeakAsIType|Speak As I &Type|"_s, u"MenuEchoLetters|&Letters|"_s,
+            u"MenuEchoWords|&Words|"_s, u"MenuEchoSentences|S&entences|"_s,
             u"MenuHighlight|&Highlight|"_s,
             u"MenuHighlightSentence|Highlight &Sentence|Ctrl+I"_s,
             u"MenuHighlightWord|Highlight &Word|Ctrl+U"_s, u"MenuNoHighlight|&No Highlight|Ctrl+K"_s,

@@ -10,6 +10,8 @@ merrivox_add_test(test_windowmain SOURCES test_windowmain.cpp
   LIBS merrivox_mainwindow merrivox_testsupport)
 merrivox_add_test(test_readaloud SOURCES test_readaloud.cpp
   LIBS merrivox_mainwindow merrivox_testsupport)
+merrivox_add_test(test_typingecho SOURCES test_typingecho.cpp
+  LIBS merrivox_mainwindow merrivox_testsupport)
 merrivox_add_test(test_readaloud_sentences SOURCES test_readaloud_sentences.cpp
   LIBS merrivox_mainwindow merrivox_testsupport)
 merrivox_add_test(test_realspeech SOURCES test_realspeech.cpp wavfile.h

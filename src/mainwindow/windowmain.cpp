@@ -69,6 +69,8 @@ WindowMain::WindowMain(Services services)
     bindSettings();
     wireEvents();
     AddMenuHandlers();
+    m_echo = TypingEcho::read(settings);
+    showEcho();
 
     setContentSize(DesignSize);
     setContentMinimumSize(MinimumSize);
@@ -101,6 +103,7 @@ void WindowMain::wireEvents()
             [this](const QStringList &files) { m_document->EditFieldMemo_DropObject(files); });
     connect(EditFieldMemo, &TextArea::InsertRefused, this,
             [this] { m_document->EditFieldMemo_InsertRefused(); });
+    connect(EditFieldMemo, &TextArea::Typed, this, &WindowMain::echoTyped);
 
     connect(PushButtonReadFromStart, &QPushButton::clicked, this, &WindowMain::ReadFromStart);
     connect(PushButtonReadFromCursor, &QPushButton::clicked, this, &WindowMain::ReadFromCursor);

@@ -3,6 +3,7 @@
 #include "elastic/elasticwindow.h"
 #include "presentation/menubar.h"
 #include "settings/editorsettings.h"
+#include "speech/typingecho.h"
 #include "speechengine/speechengine.h"
 #include "speechengine/speechvoice.h"
 
@@ -134,6 +135,12 @@ public:
     void MenuNoHighlight_Action();
     // Speaks the selection, or the word at the caret, lighting its words.
     void MenuSpeakSelection_Action();
+    // Speaking while the child types: each switch on or off, kept in the
+    // settings file.
+    void MenuEchoLetters_Action(bool on);
+    void MenuEchoWords_Action(bool on);
+    void MenuEchoSentences_Action(bool on);
+    TypingEcho::Switches echo() const { return m_echo; }
 
     // The document and its file commands (TextChange, AllreadySaved,
     // DocumentOpen, FileName, SaveLocation, Undo).
@@ -242,4 +249,10 @@ private:
     QList<QKeySequence> m_menuKeys;
     QAction *m_menuUndo = nullptr;
     QAction *m_menuBold = nullptr;
+    TypingEcho::Switches m_echo;
+    // Ticks the echo's menu items as the switches are.
+    void showEcho();
+    void changeEcho(bool TypingEcho::Switches::*which, bool on);
+    // Speaks what was just typed, as the switches ask.
+    void echoTyped(qint64 offset, const QString &text);
 };

@@ -6,6 +6,7 @@
 #include "presentation/menubar.h"
 
 using namespace Qt::StringLiterals;
+using MenuBar::check;
 using MenuBar::command;
 using MenuBar::separator;
 
@@ -60,6 +61,11 @@ std::vector<MenuBar::Menu> WindowMain::commandTable()
             command("MenuDecreaseSpeed",      u"&Decrease Speed"_s,      u"Ctrl+["_s,       [this] { MenuDecreaseSpeed_Action(); }),
             separator("UntitledSeparator7"),
             command("MenuSpeakSelection",     tr("Spea&k Selection"),      u"Ctrl+D"_s,       [this] { MenuSpeakSelection_Action(); }),
+            MenuBar::submenu("MenuSpeakAsIType", tr("Speak As I &Type"), {
+                check("MenuEchoLetters",      tr("&Letters"),   [this](bool on) { MenuEchoLetters_Action(on); }),
+                check("MenuEchoWords",        tr("&Words"),     [this](bool on) { MenuEchoWords_Action(on); }),
+                check("MenuEchoSentences",    tr("S&entences"), [this](bool on) { MenuEchoSentences_Action(on); }),
+            }),
         }},
         {"MenuHighlight", u"&Highlight"_s, {
             command("MenuHighlightSentence",  u"Highlight &Sentence"_s,  u"Ctrl+I"_s,       [this] { MenuHighlightSentence_Action(); }),

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -330,11 +331,35 @@ void TextArea::keyPressEvent(QKeyEvent *event)
     }
     // A line break is always a paragraph break, never a soft line separator.
     if (event->matches(QKeySequence::InsertLineSeparator) && !isReadOnly()) {
-        insertPlainText(QString(u'\n'));
+        noteTyped(QString(CR), [&] { insertPlainText(QString(u'\n')); });
         event->accept();
         return;
     }
-    QPlainTextEdit::keyPressEvent(event);
+    noteTyped(inserts ? typed : QString(), [&] { QPlainTextEdit::keyPressEvent(event); });
+}
+
+void TextArea::inputMethodEvent(QInputMethodEvent *event)
+{
+    noteTyped(event->commitString(), [&] { QPlainTextEdit::inputMethodEvent(event); });
+}
+
+template<typename Handling> void TextArea::noteTyped(const QString &typed, Handling handling)
+{
+    const quint64 changes = m_changes;
+    handling();
+    if (typed.isEmpty() || m_changes == changes)
+        return;
+    // What the caret now follows must be what was typed: a key the toolkit
+    // took for something else (Shift+Insert pastes) is no typing.
+    const QString text = normalisedLineBreaks(typed);
+    const qint64 offset = qint64(textCursor().position()) - text.size();
+    if (offset < 0)
+        return;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (characterAt(offset + i) != text.at(i))
+            return;
+    }
+    emit Typed(offset, text);
 }
 
 bool TextArea::wouldFit(QStringView incoming) const
@@ -457,6 +482,7 @@ void TextArea::adaptWrapping(int position, int charsAdded)
 
 void TextArea::onContentsChange(int position, int charsRemoved, int charsAdded)
 {
+    ++m_changes;
     adaptWrapping(position, charsAdded);
     keepLongParagraphsLaidOut(position, charsAdded);
     if (!m_replacingText && (charsRemoved != 0 || charsAdded != 0))

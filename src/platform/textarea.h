@@ -77,6 +77,11 @@ signals:
     // Something was dropped: the local files it lists (their content is for
     // the receiver to add), or none when it was text, already inserted.
     void DropObject(const QStringList &files);
+    // The user typed text into the text area, now at a 0-based offset: the
+    // character of a key (CR for Enter), or what an input method composed
+    // (a dead key and a letter give «é»). Never a paste, a drop, or text put
+    // in by a command.
+    void Typed(qint64 offset, const QString &text);
 
 public:
     // What a paste or a drop brings in; nothing when there is nothing (an
@@ -87,6 +92,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void dropEvent(QDropEvent *event) override;
@@ -101,6 +107,10 @@ private:
     bool wouldFit(QStringView incoming) const;
     void setWrapAnywhere(bool anywhere);
 
+    // Runs the toolkit's handling of a key or of an input method's text, and
+    // tells Typed when the typed text went in at the caret.
+    template<typename Handling> void noteTyped(const QString &typed, Handling handling);
+
     bool isMenuKey(const QKeyEvent *event) const;
     static bool isModifierOnly(const QKeyEvent *event);
 
@@ -110,4 +120,6 @@ private:
     bool m_replacingText = false;
     bool m_wrapAnywhere = false;
     bool m_insertRefused = false;
+    // Changes to the document so far, to tell whether a key changed it.
+    quint64 m_changes = 0;
 };

@@ -10,17 +10,22 @@ namespace MenuBar {
 
 Item command(const char *name, QString caption, QString shortcut, std::function<void()> run)
 {
-    return {name, std::move(caption), std::move(shortcut), std::move(run), {}};
+    return {name, std::move(caption), std::move(shortcut), std::move(run), {}, {}};
 }
 
 Item separator(const char *name)
 {
-    return {name, u"-"_s, {}, {}, {}};
+    return {name, u"-"_s, {}, {}, {}, {}};
 }
 
 Item submenu(const char *name, QString caption, std::vector<Item> items)
 {
-    return {name, std::move(caption), {}, {}, std::move(items)};
+    return {name, std::move(caption), {}, {}, std::move(items), {}};
+}
+
+Item check(const char *name, QString caption, std::function<void(bool)> toggled)
+{
+    return {name, std::move(caption), {}, {}, {}, std::move(toggled)};
 }
 
 namespace {
@@ -42,6 +47,11 @@ void addItems(QMenu *menu, const std::vector<Item> &items)
                 action->setShortcut(QKeySequence(item.shortcut, QKeySequence::PortableText));
             if (item.run)
                 QObject::connect(action, &QAction::triggered, menu, item.run);
+            if (item.toggled) {
+                action->setCheckable(true);
+                // Only the user's choice: ticking it from the settings runs nothing.
+                QObject::connect(action, &QAction::triggered, menu, item.toggled);
+            }
         }
         action->setObjectName(QLatin1StringView(item.name));
     }

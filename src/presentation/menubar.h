@@ -23,6 +23,8 @@ struct Item
     std::function<void()> run;
     // A submenu's items.
     std::vector<Item> submenu;
+    // A check item: what choosing it does, told whether it is now ticked.
+    std::function<void(bool)> toggled;
 };
 
 struct Menu
@@ -35,6 +37,8 @@ struct Menu
 Item command(const char *name, QString caption, QString shortcut, std::function<void()> run);
 Item separator(const char *name);
 Item submenu(const char *name, QString caption, std::vector<Item> items);
+// An item that is ticked or not, choosing it changes which.
+Item check(const char *name, QString caption, std::function<void(bool)> toggled);
 
 // Builds the menus, left to right, into a new menu bar owned by parent, each
 // item running its command when chosen.

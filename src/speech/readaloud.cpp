@@ -2,12 +2,14 @@
 
 #include "platform/textarea.h"
 #include "settings/editorsettings.h"
+#include "speech/textpieces.h"
 
 #include <QTimer>
 
 #include <utility>
 
 using namespace Qt::StringLiterals;
+using namespace TextPieces;
 
 namespace {
 
@@ -15,43 +17,9 @@ namespace {
 // characters, so that rendering it never holds up the words that follow.
 constexpr qsizetype LongestSentence = 600;
 
-bool isWordBreak(const QString &c)
-{
-    return c == u"\r" || c == u" " || c == QString(QChar(0)) || c == u"\u001A" || c == u"\u00FF";
-}
-
-bool isSentenceBreak(const QString &c)
-{
-    return c == u"\r" || c == QString(QChar(0)) || c == u"\u001A" || c == u"\u00FF" || c == u"."
-           || c == u"!" || c == u"?";
-}
-
 bool isSkippedStart(const QString &c)
 {
     return c.isEmpty() || isWordBreak(c);
-}
-
-// The text from begin to end (0-based, exclusive), a character at a time,
-// without copying the whole text.
-QString textBetween(const TextArea &memo, qint64 begin, qint64 end)
-{
-    QString text;
-    for (qint64 at = begin; at < end; ++at)
-        text += memo.characterAt(at);
-    return text;
-}
-
-// A letter or digit, or an apostrophe between two of them: part of a word.
-bool inWord(const TextArea &memo, qint64 at)
-{
-    const QString c = memo.characterAt(at);
-    if (c.isEmpty())
-        return false;
-    if (c.front().isLetterOrNumber())
-        return true;
-    const bool apostrophe = c == u"'" || c == u"\u2019";
-    return apostrophe && at > 0 && memo.characterAt(at - 1).front().isLetterOrNumber() &&
-           !memo.characterAt(at + 1).isEmpty() && memo.characterAt(at + 1).front().isLetterOrNumber();
 }
 
 } // namespace
@@ -73,6 +41,7 @@ void ReadAloud::FreshEngine()
     m_window.w->Voice(m_window.chosenVoice());
     m_window.w->Rate(m_window.settings.Speed());
     m_waitingForEngine = false;
+    m_speakingWhole = false;
     m_sentenceEnd = 0;
     // The engine may notice the end of a piece on another thread; the timer's
     // own thread takes it from there.
@@ -86,6 +55,17 @@ void ReadAloud::SpeakAlone(const QString &text)
 {
     FreshEngine();
     m_window.w->Speak(text, true, false);
+}
+
+void ReadAloud::SpeakEcho(const QString &text, bool character)
+{
+    if (ComputerRead || (m_speakingWhole && m_window.w && !m_window.w->IsDone()))
+        return;
+    FreshEngine();
+    if (character)
+        m_window.w->SpeakCharacter(text);
+    else
+        m_window.w->Speak(text, false, false);
 }
 
 void ReadAloud::suspend()
@@ -122,6 +102,7 @@ void ReadAloud::ReadFromStart()
     if (noHighlight()) {
         FreshEngine();
         m_window.w->Speak(memo.Text(), false, false);
+        m_speakingWhole = true;
         m_window.TimerMain.stop();
         return;
     }
@@ -157,12 +138,14 @@ void ReadAloud::ReadFromCursor()
     memo.setSelLength(0);
     memo.SetFocus();
     m_window.w->Speak(rest, false, false);
+    m_speakingWhole = true;
 }
 
 void ReadAloud::StopReading()
 {
     m_window.TimerMain.stop();
     ComputerRead = false;
+    m_speakingWhole = false;
     m_window.w->Pause();
     m_window.EditFieldMemo.setReadOnlyState(false);
     m_window.EditFieldMemo.setSelLength(0);

@@ -47,6 +47,11 @@ public:
     // read is under way.
     void SpeakSelection();
 
+    // Speaks what the child just typed in a fresh engine, cutting the echo
+    // before it: a character by its name, or a text. Nothing while a read is
+    // under way; a read started later cuts the echo.
+    void SpeakEcho(const QString &text, bool character);
+
     // Replaces the window's engine with a fresh one speaking with the chosen
     // voice at the chosen speed.
     void FreshEngine();
@@ -95,6 +100,9 @@ private:
         qint64 selLength = 0;
     };
     std::optional<ShortRead> m_short;
+    // The whole text (or its rest) was handed to the engine at once, as a
+    // read without highlight does: a read under way while the engine speaks.
+    bool m_speakingWhole = false;
     // The timer rests while the engine speaks a piece; the engine's done
     // notice starts it again.
     bool m_waitingForEngine = false;

@@ -7,6 +7,18 @@ RecordingSpeechEngine::RecordingSpeechEngine(Setup setup, std::shared_ptr<Log> l
     ++m_log->engines;
 }
 
+RecordingSpeechEngine::~RecordingSpeechEngine()
+{
+    silence();
+}
+
+void RecordingSpeechEngine::silence()
+{
+    if (!m_done && !m_speaking.isNull())
+        m_log->cut.append(m_speaking);
+    m_speaking = QString();
+}
+
 SpeechEngineFactory RecordingSpeechEngine::factory(Setup setup, std::shared_ptr<Log> log)
 {
     return [setup, log]() -> std::unique_ptr<SpeechEngine> {
@@ -45,11 +57,18 @@ void RecordingSpeechEngine::Speak(const QString &text, bool, bool)
 {
     m_log->spoken.append(text);
     m_done = m_setup.finishAtOnce;
+    m_speaking = text;
+}
+
+void RecordingSpeechEngine::SpeakCharacter(const QString &character)
+{
+    Speak(u"letter " + character, false, false);
 }
 
 void RecordingSpeechEngine::Pause()
 {
     ++m_log->pauses;
+    silence();
 }
 
 bool RecordingSpeechEngine::SpeakFile(const QString &, const QString &text, int, bool,

@@ -16,7 +16,12 @@ class RecordingSpeechEngine final : public SpeechEngine
 public:
     struct Log
     {
+        // Each text as given; a character given to SpeakCharacter as
+        // "letter " and the character.
         QStringList spoken;
+        // What was silenced before its end: the engine destroyed or paused
+        // while the piece was still being spoken.
+        QStringList cut;
         // Sentences announced, each with how many pieces had been spoken before it.
         QList<std::pair<qsizetype, QString>> prepared;
         QList<SpeechVoice> voicesSet;
@@ -37,6 +42,8 @@ public:
     };
 
     RecordingSpeechEngine(Setup setup, std::shared_ptr<Log> log);
+    ~RecordingSpeechEngine() override;
+    Q_DISABLE_COPY_MOVE(RecordingSpeechEngine)
 
     static SpeechEngineFactory factory(Setup setup, std::shared_ptr<Log> log);
 
@@ -48,6 +55,7 @@ public:
     void Rate(int rate) override;
     int Rate() const override { return m_rate; }
     void Speak(const QString &text, bool purge, bool containsXml) override;
+    void SpeakCharacter(const QString &character) override;
     void PrepareSentence(const QString &sentence) override
     {
         m_log->prepared.append({m_log->spoken.size(), sentence});
@@ -62,6 +70,7 @@ public:
     void finish()
     {
         m_done = true;
+        m_speaking.clear();
         if (m_notifyDone)
             m_notifyDone();
     }
@@ -73,5 +82,8 @@ private:
     SpeechVoice m_voice;
     int m_rate = 0;
     bool m_done = true;
+    // The piece being spoken, as the log has it.
+    QString m_speaking;
+    void silence();
     std::function<void()> m_notifyDone;
 };

@@ -1,0 +1,114 @@
+#include "speech/typingecho.h"
+
+#include "platform/textarea.h"
+#include "settings/editorsettings.h"
+#include "speech/textpieces.h"
+
+using namespace Qt::StringLiterals;
+using namespace TextPieces;
+
+namespace TypingEcho {
+
+namespace {
+
+const QString Group = u"Echo"_s;
+
+bool isApostrophe(QChar c)
+{
+    return c == u'\'' || c == u'\u2019';
+}
+
+bool isApostrophe(const QString &c)
+{
+    return c.size() == 1 && isApostrophe(c.front());
+}
+
+bool isFullStop(const QString &c)
+{
+    return c == u"." || c == u"!" || c == u"?";
+}
+
+bool isSpaceOrBreak(QChar c)
+{
+    return c.isSpace() || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// The word that ends at a separator typed at offset: apostrophes just before
+// it, which may yet have been inside the word, are left out.
+QString wordBefore(const TextArea &memo, qint64 offset)
+{
+    qint64 end = offset;
+    while (end > 0 && isApostrophe(memo.characterAt(end - 1)))
+        --end;
+    qint64 begin = end;
+    while (begin > 0 && inWord(memo, begin - 1))
+        --begin;
+    return textBetween(memo, begin, end);
+}
+
+// The sentence that ends just before offset (the character there ended it):
+// from the end of the sentence before, as reading cuts sentences.
+QString sentenceBefore(const TextArea &memo, qint64 offset)
+{
+    qint64 begin = offset;
+    // Its own full stops belong to it («Really?!»).
+    while (begin > 0 && isFullStop(memo.characterAt(begin - 1)))
+        --begin;
+    while (begin > 0 && !isSentenceBreak(memo.characterAt(begin - 1)))
+        --begin;
+    const QString sentence = textBetween(memo, begin, offset).trimmed();
+    for (const QChar c : sentence) {
+        if (c.isLetterOrNumber())
+            return sentence;
+    }
+    return {};
+}
+
+} // namespace
+
+Switches read(const EditorSettings &settings)
+{
+    return {settings.extraFlag(Group, u"Letters"_s, false),
+            settings.extraFlag(Group, u"Words"_s, false),
+            settings.extraFlag(Group, u"Sentences"_s, false)};
+}
+
+bool write(EditorSettings &settings, const Switches &switches)
+{
+    return settings.setExtra(Group, u"Letters"_s, switches.letters) &&
+           settings.setExtra(Group, u"Words"_s, switches.words) &&
+           settings.setExtra(Group, u"Sentences"_s, switches.sentences);
+}
+
+std::optional<Echo> forTyped(const TextArea &memo, qint64 offset, const QString &typed,
+                             const Switches &on)
+{
+    if (typed.isEmpty())
+        return std::nullopt;
+    // The key's own character is the last one typed.
+    const qint64 at = offset + typed.size() - 1;
+    const QChar c = typed.back();
+    const bool ends = !c.isLetterOrNumber() && !isApostrophe(c);
+
+    if (on.sentences && ends) {
+        const bool afterFullStop = isSpaceOrBreak(c) && isFullStop(memo.characterAt(at - 1));
+        if (c == u'\r' || afterFullStop) {
+            const QString sentence = sentenceBefore(memo, at);
+            if (!sentence.isEmpty())
+                return Echo{sentence, false};
+        }
+    }
+    if (on.words && ends) {
+        const QString word = wordBefore(memo, at);
+        if (!word.isEmpty())
+            return Echo{word, false};
+    }
+    if (on.letters && !isSpaceOrBreak(c)) {
+        if (typed.size() == 1)
+            return Echo{typed, true};
+        return Echo{typed, false};
+    }
+    return std::nullopt;
+}
+
+} // namespace TypingEcho
