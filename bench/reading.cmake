@@ -1,5 +1,6 @@
 # Reading figures through the main window, espeak-ng and a PulseAudio null
-# sink: word joins, highlight against sound, CPU while reading, first sound.
+# sink: word joins, highlight against sound, CPU while reading, first sound,
+# the echo of typing.
 add_executable(bench_reading
   ${CMAKE_CURRENT_LIST_DIR}/reading/main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/common.cpp
@@ -9,7 +10,8 @@ add_executable(bench_reading
   ${CMAKE_CURRENT_LIST_DIR}/reading/firstsound.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/wordjoins.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/readingcpu.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/reading/longread.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/reading/longread.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reading/echo.cpp)
 target_link_libraries(bench_reading
   PRIVATE merrivox_common merrivox_mainwindow merrivox_espeak PkgConfig::ESPEAKNG benchmark::benchmark)
 # nullsink.h from the tests' support, resident.h from bench/.

@@ -9,5 +9,6 @@ void registerFirstSound();
 void registerWordJoins();
 void registerReadingCpu();
 void registerLongRead();
+void registerEcho();
 
 } // namespace ReadingBench

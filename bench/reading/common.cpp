@@ -23,6 +23,7 @@ const QString Paragraph =
 
 std::map<std::string, std::string> g_summary;
 WindowMain *g_window = nullptr;
+int g_enginesMade = 0;
 bool g_pulse = false;
 QTemporaryDir *g_dir = nullptr;
 

@@ -38,6 +38,8 @@ extern const QString Paragraph;
 // Figures for the table printed once every benchmark has run.
 extern std::map<std::string, std::string> g_summary;
 extern WindowMain *g_window;
+// Speech engines made so far: each read and each echo makes one.
+extern int g_enginesMade;
 extern bool g_pulse;
 extern QTemporaryDir *g_dir;
 

@@ -3,7 +3,8 @@
 // is heard, the silence that reading word by word adds between words, how
 // long word mode lasts against the whole text read at once and whether its
 // comma pauses stay, how close each highlight comes to its piece's first
-// sound, and what reading a long text costs.
+// sound, what reading a long text costs, and how soon what the child types
+// is spoken back.
 
 #include "benchmarks.h"
 #include "common.h"
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
     registerWordJoins();
     registerReadingCpu();
     registerLongRead();
+    registerEcho();
 
     QTemporaryDir dir;
     g_dir = &dir;
@@ -46,6 +48,7 @@ int main(int argc, char **argv)
             EspeakSpeechEngine::Options options;
             options.output = AudioOutputKind::Device;
             options.locale = QLocale::c();
+            ++g_enginesMade;
             return std::make_unique<EspeakSpeechEngine>(options);
         };
         if (!newEngine()->Handle()) {
