@@ -17,6 +17,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <functional>
@@ -117,6 +120,47 @@ QImage mainWindow(Dialogs &dialogs, const QString &dictionaryFolder, const QTemp
     return picture(window);
 }
 
+// The Reading menu open on "Speak As I Type", with words and sentences
+// ticked, as a parent sets it up.
+QImage speakAsIType(Dialogs &dialogs, const QTemporaryDir &temp, QStringList &problems)
+{
+    const auto speech = [] {
+        return std::make_unique<EspeakSpeechEngine>(
+            EspeakSpeechEngine::Options{.dataPath = {}, .output = AudioOutputKind::Silent,
+                                        .locale = QLocale(QLocale::English, QLocale::UnitedStates)});
+    };
+    WindowMain window(WindowMain::Services{dialogs, speech, 1, temp.filePath(u"echo-prefs"_s), {},
+                                           temp.filePath(u"userdata"_s)});
+    window.menuItem(u"MenuEchoWords")->trigger();
+    window.menuItem(u"MenuEchoSentences")->trigger();
+    auto *reading = window.Menu->findChild<QMenu *>(u"MenuReading"_s);
+    auto *typing = window.Menu->findChild<QMenu *>(u"MenuSpeakAsIType"_s);
+    if (!reading || !typing) {
+        problems.append(u"The Reading menu has no \"Speak As I Type\"."_s);
+        return {};
+    }
+    reading->popup({0, 0});
+    reading->setActiveAction(typing->menuAction());
+    const QRect item = reading->actionGeometry(typing->menuAction());
+    typing->popup({reading->width(), item.top()});
+    waitFor([&] { return reading->isVisible() && typing->isVisible(); });
+    QApplication::processEvents();
+
+    constexpr int scale = 2;
+    const QSize size(reading->width() + typing->width(),
+                     std::max(reading->height(), item.top() + typing->height()));
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    reading->render(&painter, {0, 0});
+    typing->render(&painter, {reading->width(), item.top()});
+    painter.end();
+    typing->hide();
+    reading->hide();
+    return image;
+}
+
 QImage spellCheck(Dialogs &dialogs, const QString &dictionaryFolder, const QTemporaryDir &temp,
                   QStringList &problems)
 {
@@ -163,6 +207,7 @@ Screenshots takeScreenshots(const QString &dictionaryFolder)
     NoUserDialogs dialogs(shots.problems);
 
     shots.pictures.insert(u"main-window"_s, mainWindow(dialogs, dictionaryFolder, temp));
+    shots.pictures.insert(u"speak-as-i-type"_s, speakAsIType(dialogs, temp, shots.problems));
     shots.pictures.insert(u"spell-check"_s,
                           spellCheck(dialogs, dictionaryFolder, temp, shots.problems));
     {
