@@ -105,6 +105,7 @@ private slots:
     void switchesStartOffAndSurviveARestart_data();
     void switchesStartOffAndSurviveARestart();
     void anEchoNeverInterruptsAReadAndAReadCutsIt();
+    void aLongRunIsSaidFromItsEnd();
 };
 
 void TestTypingEcho::whatTypingSays_data()
@@ -299,6 +300,34 @@ void TestTypingEcho::anEchoNeverInterruptsAReadAndAReadCutsIt()
     QCOMPARE(h.log->voicesSet.last().identifier(), u"roa/fr"_s);
     QCOMPARE(h.log->ratesSet.last(), w.settings.Speed());
     QVERIFY(w.settings.Speed() != 0);
+}
+
+void TestTypingEcho::aLongRunIsSaidFromItsEnd()
+{
+    WindowHarness h;
+    h.window.Open();
+    switchOn(h.window, u"ws"_s);
+    TextArea &memo = *h.window.EditFieldMemo;
+
+    // A paragraph of 5,000 words without a full stop: Enter says its end,
+    // from the start of a word, not the whole paragraph.
+    QString words;
+    for (int i = 0; i < 5000; ++i)
+        words += u"cat "_s;
+    memo.setText(words + u"dog"_s);
+    memo.setSelStart(memo.TextLength());
+    QTest::keyClick(&memo, Qt::Key_Return);
+    QCOMPARE(h.log->spoken.size(), 1);
+    const QString said = h.log->spoken.last();
+    QVERIFY2(said.size() >= 600 && said.size() <= 604, qPrintable(QString::number(said.size())));
+    QVERIFY(said.startsWith(u"cat "_s));
+    QVERIFY(said.endsWith(u"cat dog"_s));
+
+    // 5,000 letters without a space are no word to say.
+    memo.setText(QString(5000, u'a'));
+    memo.setSelStart(memo.TextLength());
+    QTest::keyClick(&memo, Qt::Key_Space);
+    QCOMPARE(h.log->spoken.size(), 1);
 }
 
 QTEST_MAIN(TestTypingEcho)

@@ -13,6 +13,13 @@ namespace {
 
 const QString Group = u"Echo"_s;
 
+// A run of letters longer than this is no word to say, and a sentence is
+// said from at most about this many characters before its end: a paragraph
+// without a full stop, or a pasted string of letters, is never scanned or
+// spoken whole at a key.
+constexpr qint64 LongestWord = 100;
+constexpr qint64 LongestSentence = 600;
+
 bool isApostrophe(QChar c)
 {
     return c == u'\'' || c == u'\u2019';
@@ -41,8 +48,11 @@ QString wordBefore(const TextArea &memo, qint64 offset)
     while (end > 0 && isApostrophe(memo.characterAt(end - 1)))
         --end;
     qint64 begin = end;
-    while (begin > 0 && inWord(memo, begin - 1))
+    while (begin > 0 && inWord(memo, begin - 1)) {
+        if (end - begin == LongestWord)
+            return {};
         --begin;
+    }
     return textBetween(memo, begin, end);
 }
 
@@ -54,8 +64,13 @@ QString sentenceBefore(const TextArea &memo, qint64 offset)
     // Its own full stops belong to it («Really?!»).
     while (begin > 0 && isFullStop(memo.characterAt(begin - 1)))
         --begin;
-    while (begin > 0 && !isSentenceBreak(memo.characterAt(begin - 1)))
+    while (begin > 0 && !isSentenceBreak(memo.characterAt(begin - 1))) {
+        const qint64 length = offset - begin;
+        if (length >= 2 * LongestSentence ||
+            (length >= LongestSentence && isWordBreak(memo.characterAt(begin - 1))))
+            break;
         --begin;
+    }
     const QString sentence = textBetween(memo, begin, offset).trimmed();
     for (const QChar c : sentence) {
         if (c.isLetterOrNumber())
