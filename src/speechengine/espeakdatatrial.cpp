@@ -24,7 +24,7 @@ constexpr auto DataTrialLimit = 60s;
 // a child that comes back whole lets the worker start. A check of the files'
 // own formats would have to follow espeak-ng's private layouts from version to
 // version; this trial only relies on what the worker does anyway.
-bool EspeakWorker::dataSpeaks(const QString &dataPath)
+bool EspeakSynthesizer::dataSpeaks(const QString &dataPath)
 {
     const pid_t child = fork();
     if (child < 0)
@@ -35,8 +35,8 @@ bool EspeakWorker::dataSpeaks(const QString &dataPath)
         // A crash ends it plainly, without the handlers the parent installed.
         for (const int crash : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT})
             signal(crash, SIG_DFL);
-        EspeakWorker trial;
-        _exit(trial.tryEveryVoice(dataPath) ? 0 : 1);
+        const auto trial = create(dataPath);
+        _exit(trial && trial->tryEveryVoice() ? 0 : 1);
     }
 
     const auto deadline = std::chrono::steady_clock::now() + DataTrialLimit;
@@ -57,11 +57,8 @@ bool EspeakWorker::dataSpeaks(const QString &dataPath)
     }
 }
 
-bool EspeakWorker::tryEveryVoice(const QString &dataPath)
+bool EspeakSynthesizer::tryEveryVoice()
 {
-    if (!initialise(dataPath))
-        return false;
-    m_voices = EspeakVoices::speakable();
     // What matters is that each comes back; a word a voice cannot say is the
     // worker's business later, as it is today.
     const std::atomic<bool> cancelled{false};
@@ -69,6 +66,7 @@ bool EspeakWorker::tryEveryVoice(const QString &dataPath)
         return true;
     };
     for (const EspeakVoiceInfo &voice : std::as_const(m_voices))
-        synthesize("a", {voice.identifier, 0}, true, discard, cancelled, nullptr);
+        synthesize(QStringLiteral("a"), {voice.identifier, 0}, true, discard, cancelled, nullptr,
+                   {});
     return true;
 }

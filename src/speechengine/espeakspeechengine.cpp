@@ -11,11 +11,12 @@ EspeakSpeechEngine::EspeakSpeechEngine()
 
 EspeakSpeechEngine::EspeakSpeechEngine(const Options &options)
     : m_options(options)
-    , m_worker(EspeakWorker::acquire(options.dataPath))
 {
+    const EspeakWorker espeak = EspeakWorker::acquire(options.dataPath);
+    m_worker = espeak.worker;
     if (!m_worker)
         return;
-    const QList<EspeakVoiceInfo> voices = EspeakVoices::ordered(m_worker->voices(), options.locale);
+    const QList<EspeakVoiceInfo> voices = EspeakVoices::ordered(espeak.voices, options.locale);
     for (const auto &voice : voices)
         m_voices.append(SpeechVoice(voice.identifier, voice.description, voice.language()));
     if (!m_voices.isEmpty())

@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <memory>
 
-class EspeakWorker;
+class SpeechWorker;
 struct SpeechClient;
 struct SpeechSettings;
 
@@ -61,7 +61,7 @@ private:
     SpeechSettings submitPiece();
 
     Options m_options;
-    std::shared_ptr<EspeakWorker> m_worker;
+    std::shared_ptr<SpeechWorker> m_worker;
     std::shared_ptr<SpeechClient> m_client;
     QList<SpeechVoice> m_voices;
     qsizetype m_nextVoice = 0;

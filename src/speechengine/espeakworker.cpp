@@ -1,12 +1,8 @@
 #include "speechengine/espeakworker.h"
 
 #include "speechengine/audiooutput.h"
-#include "speechengine/pieceaudio.h"
-#include "speechengine/sentenceaudio.h"
 #include "speechengine/speechrate.h"
-#include "speechengine/speechtext.h"
 #include "speechengine/timestretch.h"
-#include "speechengine/wavwriter.h"
 
 #include <QFile>
 #include <algorithm>
@@ -14,13 +10,10 @@
 #include <espeak-ng/espeak_ng.h>
 #include <optional>
 
-using namespace std::chrono_literals;
-
 namespace {
 
 // Short buffers, so that the first sound comes out within milliseconds.
 constexpr int BufferMilliseconds = 20;
-constexpr auto ProgressInterval = 50ms;
 const char *const FallbackVoice = "gmw/en-US";
 
 // The synthesis under way; only the worker thread touches it.
@@ -63,82 +56,47 @@ int synthCallback(short *wav, int count, espeak_EVENT *events)
 
 } // namespace
 
-struct PreparedSentence
-{
-    SentenceAudio audio;
-    SpeechSettings settings;
-    bool endPause = false;
-    bool synthesised = false;
-};
-
-std::shared_ptr<EspeakWorker> EspeakWorker::acquire(const QString &dataPath)
+EspeakWorker EspeakWorker::acquire(const QString &dataPath)
 {
     static std::mutex mutex;
-    static std::shared_ptr<EspeakWorker> running;
+    static EspeakWorker running;
     if (!dataPath.isEmpty() && !EspeakVoices::hasData(dataPath))
         return {};
     std::lock_guard lock(mutex);
-    if (running)
+    if (running.worker)
         return running;
-    if (!dataSpeaks(dataPath))
+    if (!EspeakSynthesizer::dataSpeaks(dataPath))
         return {};
-    std::shared_ptr<EspeakWorker> worker(new EspeakWorker);
-    if (!worker->start(dataPath))
+    QList<EspeakVoiceInfo> voices;
+    // Made on the worker's thread; start() waits for it.
+    auto worker = SpeechWorker::start([&]() -> std::unique_ptr<Synthesizer> {
+        auto synthesizer = EspeakSynthesizer::create(dataPath);
+        if (synthesizer)
+            voices = synthesizer->voices();
+        return synthesizer;
+    });
+    if (!worker)
         return {};
-    running = worker;
+    running = {std::move(worker), std::move(voices)};
     return running;
 }
 
-EspeakWorker::~EspeakWorker()
+std::unique_ptr<EspeakSynthesizer> EspeakSynthesizer::create(const QString &dataPath)
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_quit = true;
-        m_jobs.clear();
-    }
-    m_wake.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
+    std::unique_ptr<EspeakSynthesizer> synthesizer(new EspeakSynthesizer);
+    if (!synthesizer->initialise(dataPath))
+        return {};
+    synthesizer->m_voices = EspeakVoices::speakable();
+    return synthesizer;
 }
 
-bool EspeakWorker::start(const QString &dataPath)
+EspeakSynthesizer::~EspeakSynthesizer()
 {
-    std::promise<bool> started;
-    std::future<bool> result = started.get_future();
-    m_thread = std::thread(
-        [this, dataPath, started = std::move(started)]() mutable { run(dataPath, started); });
-    if (result.get())
-        return true;
-    m_thread.join();
-    return false;
+    if (m_initialised)
+        espeak_ng_Terminate();
 }
 
-void EspeakWorker::run(const QString &dataPath, std::promise<bool> &started)
-{
-    if (!initialise(dataPath)) {
-        started.set_value(false);
-        return;
-    }
-    m_voices = EspeakVoices::speakable();
-    m_currentVoice.clear();
-    started.set_value(true);
-
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_quit || !m_jobs.empty(); });
-            if (m_quit)
-                break;
-            job = std::move(m_jobs.front());
-            m_jobs.pop_front();
-        }
-        job.run();
-    }
-    espeak_ng_Terminate();
-}
-
-bool EspeakWorker::initialise(const QString &dataPath)
+bool EspeakSynthesizer::initialise(const QString &dataPath)
 {
     const QByteArray path = QFile::encodeName(dataPath);
     espeak_ng_InitializePath(path.isEmpty() ? nullptr : path.constData());
@@ -155,10 +113,11 @@ bool EspeakWorker::initialise(const QString &dataPath)
         return false;
     }
     espeak_SetSynthCallback(&synthCallback);
+    m_initialised = true;
     return true;
 }
 
-bool EspeakWorker::applyVoice(const QString &identifier)
+bool EspeakSynthesizer::applyVoice(const QString &identifier)
 {
     if (identifier == m_currentVoice)
         return true;
@@ -178,10 +137,12 @@ bool EspeakWorker::applyVoice(const QString &identifier)
     return true;
 }
 
-bool EspeakWorker::synthesize(const QByteArray &utf8, const SpeechSettings &settings, bool endPause,
-                              const PcmSink &sink, const std::atomic<bool> &cancelled,
-                              std::atomic<qint64> *position, const WordSink &words)
+bool EspeakSynthesizer::synthesize(const QString &text, const SpeechSettings &settings,
+                                   bool endPause, const Sink &sink,
+                                   const std::atomic<bool> &cancelled,
+                                   std::atomic<qint64> *position, const WordSink &words)
 {
+    const QByteArray utf8 = text.toUtf8();
     const unsigned int flags = espeakCHARS_UTF8 | (endPause ? espeakENDPAUSE : 0);
     return synthesizeWith(settings, sink, cancelled, position, words, [&] {
         return int(espeak_ng_Synthesize(utf8.constData(), std::size_t(utf8.size()) + 1, 0,
@@ -189,8 +150,8 @@ bool EspeakWorker::synthesize(const QByteArray &utf8, const SpeechSettings &sett
     });
 }
 
-bool EspeakWorker::synthesizeCharacter(char32_t character, const SpeechSettings &settings,
-                                       const PcmSink &sink, const std::atomic<bool> &cancelled)
+bool EspeakSynthesizer::synthesizeCharacter(char32_t character, const SpeechSettings &settings,
+                                            const Sink &sink, const std::atomic<bool> &cancelled)
 {
     // espeak-ng names the character as the voice's language names it.
     return synthesizeWith(settings, sink, cancelled, nullptr, {}, [character] {
@@ -198,10 +159,10 @@ bool EspeakWorker::synthesizeCharacter(char32_t character, const SpeechSettings 
     });
 }
 
-bool EspeakWorker::synthesizeWith(const SpeechSettings &settings, const PcmSink &sink,
-                                  const std::atomic<bool> &cancelled,
-                                  std::atomic<qint64> *position, const WordSink &words,
-                                  const std::function<int()> &call)
+bool EspeakSynthesizer::synthesizeWith(const SpeechSettings &settings, const Sink &sink,
+                                       const std::atomic<bool> &cancelled,
+                                       std::atomic<qint64> *position, const WordSink &words,
+                                       const std::function<int()> &call)
 {
     if (!applyVoice(settings.voice))
         return false;
@@ -234,220 +195,3 @@ bool EspeakWorker::synthesizeWith(const SpeechSettings &settings, const PcmSink 
     return !stretch || stretch->finish();
 }
 
-void EspeakWorker::enqueue(Job job)
-{
-    {
-        std::lock_guard lock(m_mutex);
-        m_jobs.push_back(std::move(job));
-    }
-    m_wake.notify_one();
-}
-
-void EspeakWorker::speak(const std::shared_ptr<SpeechClient> &client, const QString &text,
-                         const SpeechSettings &settings, bool endPause)
-{
-    enqueue({client, [this, client, text, settings, endPause] {
-                 if (client->cancelled.load() || serveFromSentence(client, text, settings))
-                     return;
-                 HeldSilence output([&client](const qint16 *samples, qsizetype count) {
-                     return client->output->write(samples, count);
-                 });
-                 const bool spoken = synthesize(
-                     text.toUtf8(), settings, endPause,
-                     [&output](const qint16 *samples, qsizetype count) {
-                         return output.write(samples, count);
-                     },
-                     client->cancelled, nullptr);
-                 // Even without its end pause, espeak-ng may end a piece with up
-                 // to a tenth of a second of silence, carried over from the
-                 // pieces before; read word by word, it would stand between words.
-                 if (spoken && endPause)
-                     output.release();
-                 if (!client->cancelled.load())
-                     finishPiece(client);
-             }});
-}
-
-void EspeakWorker::speakCharacter(const std::shared_ptr<SpeechClient> &client,
-                                  char32_t character, const SpeechSettings &settings)
-{
-    enqueue({client, [this, client, character, settings] {
-                 if (client->cancelled.load())
-                     return;
-                 dropSentence(*client);
-                 HeldSilence output([&client](const qint16 *samples, qsizetype count) {
-                     return client->output->write(samples, count);
-                 });
-                 synthesizeCharacter(character, settings,
-                                     [&output](const qint16 *samples, qsizetype count) {
-                                         return output.write(samples, count);
-                                     },
-                                     client->cancelled);
-                 if (!client->cancelled.load())
-                     finishPiece(client);
-             }});
-}
-
-void EspeakWorker::finishPiece(const std::shared_ptr<SpeechClient> &client)
-{
-    quint64 reached;
-    {
-        std::lock_guard lock(client->mutex);
-        reached = ++client->completed;
-        if (reached != client->submitted)
-            return;
-    }
-    std::weak_ptr<SpeechClient> weak = client;
-    client->output->whenPlayed([weak, reached] {
-        const auto played = weak.lock();
-        if (!played)
-            return;
-        std::lock_guard lock(played->mutex);
-        if (!played->cancelled.load() && played->submitted == reached) {
-            played->done.store(true);
-            if (played->onDone)
-                played->onDone();
-        }
-    });
-}
-
-void EspeakWorker::prepare(const std::shared_ptr<SpeechClient> &client, const QString &sentence,
-                           const SpeechSettings &settings, bool endPause)
-{
-    enqueue({client, [client, sentence, settings, endPause] {
-                 if (client->cancelled.load())
-                     return;
-                 // Synthesised only when its first word comes, with that word's settings.
-                 client->sentence = std::make_shared<PreparedSentence>(
-                     PreparedSentence{SentenceAudio(sentence), settings, endPause, false});
-                 client->preparedSamples.store(0);
-             }});
-}
-
-void EspeakWorker::dropSentence(SpeechClient &client)
-{
-    client.sentence.reset();
-    client.preparedSamples.store(0);
-}
-
-bool EspeakWorker::serveFromSentence(const std::shared_ptr<SpeechClient> &client,
-                                     const QString &piece, const SpeechSettings &settings)
-{
-    const std::shared_ptr<PreparedSentence> prepared = client->sentence;
-    if (!prepared)
-        return false;
-    // A new voice or speed takes effect with the next word, as it would read
-    // word by word; text that has moved on is spoken as it comes.
-    if (prepared->settings != settings || !prepared->audio.claim(piece)) {
-        dropSentence(*client);
-        return false;
-    }
-    SentenceAudio &audio = prepared->audio;
-    bool served = false;
-    // True once the piece's slice is known, served or not.
-    const auto serve = [&] {
-        SentenceAudio::Slice slice;
-        const SentenceAudio::State state = audio.slice(slice);
-        if (state == SentenceAudio::State::Pending)
-            return false;
-        if (state == SentenceAudio::State::Ready) {
-            served = true;
-            if (writeSlice(*client->output, audio, slice, prepared->endPause, client->cancelled))
-                finishPiece(client);
-        }
-        return true;
-    };
-    if (prepared->synthesised) {
-        serve();
-        return served;
-    }
-
-    // The first word goes out as soon as espeak-ng has reached the next one,
-    // rather than after the whole sentence.
-    prepared->synthesised = true;
-    bool settled = false;
-    const bool synthesised = synthesize(
-        audio.text().toUtf8(), settings, prepared->endPause,
-        [&](const qint16 *samples, qsizetype count) {
-            audio.addAudio(samples, count);
-            client->preparedSamples.store(audio.sampleCount());
-            if (!settled)
-                settled = serve();
-            return !client->cancelled.load();
-        },
-        client->cancelled, nullptr,
-        [&audio](qint64 codePoint, qint64 sample) { audio.addWord(codePoint, sample); });
-    if (!synthesised) {
-        dropSentence(*client);
-        return served;
-    }
-    audio.finish();
-    if (!settled)
-        serve();
-    return served;
-}
-
-void EspeakWorker::cancel(const std::shared_ptr<SpeechClient> &client)
-{
-    client->cancelled.store(true);
-    {
-        std::lock_guard lock(m_mutex);
-        std::erase_if(m_jobs, [&](const Job &job) { return job.client == client; });
-    }
-    client->output->stop();
-    // What it had prepared belongs to the worker thread, which lets it go.
-    enqueue({nullptr, [client] {
-                 dropSentence(*client);
-             }});
-}
-
-bool EspeakWorker::render(const QString &path, const QString &text, const SpeechSettings &settings,
-                          const SpeechEngine::Progress &progress)
-{
-    struct Rendering
-    {
-        std::atomic<bool> cancelled{false};
-        std::atomic<qint64> position{0};
-        std::mutex mutex;
-        std::condition_variable finished;
-        bool done = false;
-        bool ok = false;
-    };
-    auto rendering = std::make_shared<Rendering>();
-    const qint64 total = SpeechText::characterCount(text);
-
-    enqueue({nullptr, [this, rendering, path, utf8 = text.toUtf8(), settings] {
-                 bool ok = false;
-                 if (!rendering->cancelled.load()) {
-                     WavWriter writer(path, AudioOutput::SampleRate);
-                     const auto toFile = [&writer](const qint16 *samples, qsizetype count) {
-                         return writer.write(samples, count);
-                     };
-                     ok = writer.open() &&
-                          synthesize(utf8, settings, true, toFile, rendering->cancelled,
-                                     &rendering->position) &&
-                          !rendering->cancelled.load() && writer.commit();
-                 }
-                 {
-                     std::lock_guard lock(rendering->mutex);
-                     rendering->done = true;
-                     rendering->ok = ok;
-                 }
-                 rendering->finished.notify_all();
-             }});
-
-    if (progress && !progress(0, total))
-        rendering->cancelled.store(true);
-    std::unique_lock lock(rendering->mutex);
-    while (!rendering->done) {
-        rendering->finished.wait_for(lock, ProgressInterval);
-        if (rendering->done || !progress || rendering->cancelled.load())
-            continue;
-        lock.unlock();
-        const bool goOn = progress(std::min(rendering->position.load(), total), total);
-        lock.lock();
-        if (!goOn)
-            rendering->cancelled.store(true);
-    }
-    return rendering->ok;
-}
