@@ -2,7 +2,7 @@
 // how fast a text is rendered to a file, and how long each speed takes.
 
 #include "nullsink.h"
-#include "speechengine/espeakspeechengine.h"
+#include "speechengine/installedspeechengine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -32,12 +32,12 @@ double ms(Clock::duration d)
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-std::unique_ptr<EspeakSpeechEngine> engine(AudioOutputKind output)
+std::unique_ptr<InstalledSpeechEngine> engine(AudioOutputKind output)
 {
-    EspeakSpeechEngine::Options options;
+    InstalledSpeechEngine::Options options;
     options.output = output;
     options.locale = QLocale::c();
-    return std::make_unique<EspeakSpeechEngine>(options);
+    return std::make_unique<InstalledSpeechEngine>(options);
 }
 
 // Polls like the program does, but tighter, so that the poll adds nothing.

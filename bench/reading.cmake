@@ -13,7 +13,7 @@ add_executable(bench_reading
   ${CMAKE_CURRENT_LIST_DIR}/reading/longread.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/echo.cpp)
 target_link_libraries(bench_reading
-  PRIVATE merrivox_common merrivox_mainwindow merrivox_espeak PkgConfig::ESPEAKNG benchmark::benchmark)
+  PRIVATE merrivox_common merrivox_mainwindow merrivox_voices PkgConfig::ESPEAKNG benchmark::benchmark)
 # nullsink.h from the tests' support, resident.h from bench/.
 target_include_directories(bench_reading PRIVATE ${PROJECT_SOURCE_DIR}/tests/support
   ${CMAKE_CURRENT_LIST_DIR})

@@ -39,6 +39,9 @@ if(MERRIVOX_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
     ${MERRIVOX_CCACHE})
 endif()
+if(MERRIVOX_CCACHE AND NOT CMAKE_C_COMPILER_LAUNCHER)
+  set(CMAKE_C_COMPILER_LAUNCHER ${MERRIVOX_CCACHE})
+endif()
 
 # Precompiled Qt headers, built once for each kind of target and reused by
 # every target of that kind: CORE (no GUI), WIDGETS, or TEST (widgets and Qt

@@ -50,7 +50,7 @@ QStringList selfCheckItems()
     QStringList items{u"main window"_s};
     for (const SpellingLanguage &language : SpellingLanguages::all())
         items.append(language.caption + u" dictionary"_s);
-    items << u"manual"_s << u"speech"_s;
+    items << u"manual"_s << u"speech"_s << u"speech"_s;
     return items;
 }
 

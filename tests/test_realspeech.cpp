@@ -3,7 +3,7 @@
 #include "scripteddialogs.h"
 #include "speech/readaloud.h"
 #include "speech/windowsavingsound.h"
-#include "speechengine/espeakspeechengine.h"
+#include "speechengine/installedspeechengine.h"
 #include "wavfile.h"
 
 #include <QApplication>
@@ -21,19 +21,33 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The main window with the real espeak-ng engine speaking into a silent output.
+// The main window with the real engine, espeak-ng's voices and Flite's,
+// speaking into a silent output.
 struct RealWindow
 {
     RealWindow()
         : window(WindowMain::Services{dialogs,
                                       [] {
-                                          EspeakSpeechEngine::Options options;
+                                          InstalledSpeechEngine::Options options;
                                           options.output = AudioOutputKind::Silent;
-                                          return std::make_unique<EspeakSpeechEngine>(options);
+                                          options.flite = true;
+                                          return std::make_unique<InstalledSpeechEngine>(options);
                                       },
                                       1, prefsDir.path(), {}, {}})
     {
         window.Open();
+    }
+
+    // Chooses the voice whose name holds the text; the first row for none.
+    bool chooseVoice(const QString &name)
+    {
+        for (int row = 0; row < window.ListboxVoices->count(); ++row) {
+            if (name.isEmpty() || window.ListboxVoices->item(row)->text().contains(name)) {
+                window.ListboxVoices->setCurrentRow(row);
+                return true;
+            }
+        }
+        return false;
     }
 
     QTemporaryDir prefsDir;
@@ -68,7 +82,9 @@ class TestRealSpeech : public QObject
 
 private slots:
     void initTestCase();
+    void readsAloudAtSpeakingPace_data();
     void readsAloudAtSpeakingPace();
+    void savesTheWholeTextWithTheChosenVoiceAndSpeed_data();
     void savesTheWholeTextWithTheChosenVoiceAndSpeed();
     void cancelledDialogWritesNothing();
     void replacesAnExistingFile();
@@ -84,9 +100,19 @@ void TestRealSpeech::initTestCase()
     QVERIFY(m_dir.isValid());
 }
 
+void TestRealSpeech::readsAloudAtSpeakingPace_data()
+{
+    QTest::addColumn<QString>("voice");
+    QTest::newRow("espeak-ng") << QString();
+    QTest::newRow("Flite slt") << u"Flite slt"_s;
+    QTest::newRow("Flite awb") << u"Flite awb"_s;
+}
+
 void TestRealSpeech::readsAloudAtSpeakingPace()
 {
+    QFETCH(QString, voice);
     RealWindow r;
+    QVERIFY(r.chooseVoice(voice));
     r.window.EditFieldMemo->setText(u"Hello world. Good bye."_s);
     r.window.ListboxHighlightText->setCurrentRow(1);
     QList<qint64> starts;
@@ -107,15 +133,22 @@ void TestRealSpeech::readsAloudAtSpeakingPace()
     QVERIFY2(elapsed.elapsed() > 800, qPrintable(QString::number(elapsed.elapsed())));
 }
 
+void TestRealSpeech::savesTheWholeTextWithTheChosenVoiceAndSpeed_data()
+{
+    QTest::addColumn<QString>("voice");
+    QTest::newRow("espeak-ng") << QString();
+    QTest::newRow("Flite rms") << u"Flite rms"_s;
+}
+
 void TestRealSpeech::savesTheWholeTextWithTheChosenVoiceAndSpeed()
 {
+    QFETCH(QString, voice);
     const QString path = m_dir.filePath(u"story.wav"_s);
     double secondsAt[2] = {};
     for (int i = 0; i < 2; ++i) {
         RealWindow r;
         r.window.EditFieldMemo->setText(story);
-        QVERIFY(r.window.ListboxVoices->count() > 0);
-        r.window.ListboxVoices->setCurrentRow(0);
+        QVERIFY(r.chooseVoice(voice));
         r.window.SliderTalkSpeed->setValue(i == 0 ? 0 : 6);
         r.dialogs.fileAnswers.push_back(path);
 
@@ -124,7 +157,7 @@ void TestRealSpeech::savesTheWholeTextWithTheChosenVoiceAndSpeed()
         QCOMPARE(r.dialogs.suggestedNames, QStringList{u"untitled.wav"_s});
         QCOMPARE(r.dialogs.fileFilters, QStringList{u"wav (*.wav)"_s});
         QVERIFY(r.dialogs.messages.isEmpty());
-        QCOMPARE(r.window.w->Voice(), r.window.Voices.at(1));
+        QCOMPARE(r.window.w->Voice(), r.window.Voices.at(r.window.ListboxVoices->currentRow() + 1));
         QCOMPARE(r.window.w->Rate(), i == 0 ? 0 : 6);
         QVERIFY(!r.window.findChild<WindowSavingSound *>() || !r.window.findChild<WindowSavingSound *>()->isVisible());
 
@@ -133,6 +166,7 @@ void TestRealSpeech::savesTheWholeTextWithTheChosenVoiceAndSpeed()
         QCOMPARE(wav.sampleRate, 22050u);
         QCOMPARE(wav.channels, 1);
         QCOMPARE(wav.bitsPerSample, 16);
+        QVERIFY(wav.peak() > 1000);
         secondsAt[i] = wav.seconds();
     }
     // Sixteen words at normal speed take a few seconds; faster is shorter.

@@ -1,4 +1,4 @@
-#include "speechengine/espeakspeechengine.h"
+#include "speechengine/installedspeechengine.h"
 #include "speechengine/sentenceaudio.h"
 
 #include <QTest>
@@ -9,12 +9,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::unique_ptr<EspeakSpeechEngine> silentEngine()
+std::unique_ptr<InstalledSpeechEngine> silentEngine()
 {
-    EspeakSpeechEngine::Options options;
+    InstalledSpeechEngine::Options options;
     options.output = AudioOutputKind::Silent;
     options.locale = QLocale::c();
-    return std::make_unique<EspeakSpeechEngine>(options);
+    return std::make_unique<InstalledSpeechEngine>(options);
 }
 
 // The pieces a word-by-word read hands to the engine: each word with the
@@ -36,7 +36,7 @@ QStringList piecesOf(const QString &sentence)
 }
 
 // Samples the engine wrote for one piece, once it says it is done.
-qint64 speakAndWait(EspeakSpeechEngine &engine, const QString &piece)
+qint64 speakAndWait(InstalledSpeechEngine &engine, const QString &piece)
 {
     const AudioOutput *output = engine.audioOutput();
     const qint64 before = output->writtenSamples();

@@ -1,4 +1,4 @@
-#include "speechengine/espeakspeechengine.h"
+#include "speechengine/installedspeechengine.h"
 
 #include "pacing.h"
 #include "wavfile.h"
@@ -23,12 +23,12 @@ QString longText()
     return text;
 }
 
-std::unique_ptr<EspeakSpeechEngine> silentEngine(const QLocale &locale = QLocale::c())
+std::unique_ptr<InstalledSpeechEngine> silentEngine(const QLocale &locale = QLocale::c())
 {
-    EspeakSpeechEngine::Options options;
+    InstalledSpeechEngine::Options options;
     options.output = AudioOutputKind::Silent;
     options.locale = locale;
-    return std::make_unique<EspeakSpeechEngine>(options);
+    return std::make_unique<InstalledSpeechEngine>(options);
 }
 
 } // namespace
@@ -207,7 +207,7 @@ void TestSpeechEngine::aCharacterIsSpokenByItsName()
 {
     // "?" as text is punctuation, a pause; as a character it is the name
     // espeak-ng's English gives it, "question".
-    const auto millisecondsOf = [](const std::function<void(EspeakSpeechEngine &)> &speak) {
+    const auto millisecondsOf = [](const std::function<void(InstalledSpeechEngine &)> &speak) {
         auto engine = silentEngine();
         speak(*engine);
         const bool started = !engine->IsDone();
@@ -216,17 +216,17 @@ void TestSpeechEngine::aCharacterIsSpokenByItsName()
         const qint64 ms = engine->audioOutput()->writtenSamples() * 1000 / AudioOutput::SampleRate;
         return started ? ms : -ms;
     };
-    const qint64 asText = millisecondsOf([](EspeakSpeechEngine &e) { e.Speak(u"?"_s); });
-    const qint64 asName = millisecondsOf([](EspeakSpeechEngine &e) { e.SpeakCharacter(u"?"_s); });
+    const qint64 asText = millisecondsOf([](InstalledSpeechEngine &e) { e.Speak(u"?"_s); });
+    const qint64 asName = millisecondsOf([](InstalledSpeechEngine &e) { e.SpeakCharacter(u"?"_s); });
     const qint64 name =
-        millisecondsOf([](EspeakSpeechEngine &e) { e.Speak(u"question"_s); });
+        millisecondsOf([](InstalledSpeechEngine &e) { e.Speak(u"question"_s); });
     QVERIFY2(asName > asText + 200 && qAbs(asName - name) < name / 4,
              qPrintable(u"%1 ms as a name, %2 ms as text, %3 ms for its name"_s.arg(asName)
                             .arg(asText)
                             .arg(name)));
     // Whatever follows the first character is not spoken.
     const qint64 twoCharacters =
-        millisecondsOf([](EspeakSpeechEngine &e) { e.SpeakCharacter(u"?!"_s); });
+        millisecondsOf([](InstalledSpeechEngine &e) { e.SpeakCharacter(u"?!"_s); });
     QVERIFY2(qAbs(twoCharacters - asName) < 100, qPrintable(QString::number(twoCharacters)));
 }
 

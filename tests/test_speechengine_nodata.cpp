@@ -1,5 +1,5 @@
 #include "speechdata.h"
-#include "speechengine/espeakspeechengine.h"
+#include "speechengine/installedspeechengine.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,10 +73,10 @@ void TestSpeechEngineNoData::noSpeechWithoutData()
 {
     QFETCH(QString, dataPath);
     QVERIFY(!dataPath.isEmpty());
-    EspeakSpeechEngine::Options options;
+    InstalledSpeechEngine::Options options;
     options.dataPath = dataPath;
     options.output = AudioOutputKind::Silent;
-    EspeakSpeechEngine engine(options);
+    InstalledSpeechEngine engine(options);
 
     QCOMPARE(engine.Handle(), quintptr(0));
     QVERIFY(engine.audioOutput() == nullptr);

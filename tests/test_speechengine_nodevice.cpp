@@ -1,4 +1,4 @@
-#include "speechengine/espeakspeechengine.h"
+#include "speechengine/installedspeechengine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,9 +18,9 @@ private slots:
 
 void TestSpeechEngineNoDevice::deviceOutputFallsBackToClock()
 {
-    EspeakSpeechEngine::Options options;
+    InstalledSpeechEngine::Options options;
     options.output = AudioOutputKind::Device;
-    EspeakSpeechEngine engine(options);
+    InstalledSpeechEngine engine(options);
     QVERIFY(engine.Handle() != 0);
 
     QElapsedTimer clock;

@@ -1,4 +1,4 @@
-#include "speechengine/espeakspeechengine.h"
+#include "speechengine/installedspeechengine.h"
 
 #include "nullsink.h"
 #include "pacing.h"
@@ -37,12 +37,12 @@ bool recording()
            !outputs.trimmed().isEmpty();
 }
 
-std::unique_ptr<EspeakSpeechEngine> deviceEngine()
+std::unique_ptr<InstalledSpeechEngine> deviceEngine()
 {
-    EspeakSpeechEngine::Options options;
+    InstalledSpeechEngine::Options options;
     options.output = AudioOutputKind::Device;
     options.locale = QLocale::c();
-    return std::make_unique<EspeakSpeechEngine>(options);
+    return std::make_unique<InstalledSpeechEngine>(options);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "speechdata.h"
-#include "speechengine/espeakspeechengine.h"
+#include "speechengine/installedspeechengine.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,11 +61,11 @@ void TestSpeechEngineVoiceData::initTestCase()
 
 void TestSpeechEngineVoiceData::onlyVoicesThatSpeakAreListed()
 {
-    EspeakSpeechEngine::Options options;
+    InstalledSpeechEngine::Options options;
     options.dataPath = m_dir.path();
     options.output = AudioOutputKind::Silent;
     options.locale = QLocale::c();
-    EspeakSpeechEngine engine(options);
+    InstalledSpeechEngine engine(options);
     QVERIFY(engine.Handle() != 0);
 
     QVERIFY(engine.ListVoices());

@@ -15,7 +15,7 @@ merrivox_add_test(test_typingecho SOURCES test_typingecho.cpp
 merrivox_add_test(test_readaloud_sentences SOURCES test_readaloud_sentences.cpp
   LIBS merrivox_mainwindow merrivox_testsupport)
 merrivox_add_test(test_realspeech SOURCES test_realspeech.cpp wavfile.h
-  LIBS merrivox_mainwindow merrivox_espeak merrivox_testsupport LABELS speech)
+  LIBS merrivox_mainwindow merrivox_voices merrivox_testsupport LABELS speech)
 merrivox_add_test(test_documents SOURCES test_documents.cpp
   LIBS merrivox_mainwindow merrivox_testsupport LABELS documents)
 merrivox_add_test(test_preferences SOURCES test_preferences.cpp

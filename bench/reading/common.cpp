@@ -2,7 +2,7 @@
 
 #include "mainwindow/windowmain.h"
 #include "speech/readaloud.h"
-#include "speechengine/espeakspeechengine.h"
+#include "speechengine/installedspeechengine.h"
 
 #include <QListWidget>
 #include <QStringList>
@@ -100,7 +100,7 @@ std::optional<Clock::time_point> OutputWatch::firstOutAfter(Clock::time_point t)
 
 const AudioOutput *currentOutput()
 {
-    const auto *engine = dynamic_cast<const EspeakSpeechEngine *>(g_window->w.get());
+    const auto *engine = dynamic_cast<const InstalledSpeechEngine *>(g_window->w.get());
     return engine ? engine->audioOutput() : nullptr;
 }
 

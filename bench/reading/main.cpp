@@ -12,7 +12,7 @@
 #include "nullsink.h"
 #include "platform/qtdialogs.h"
 #include "render.h"
-#include "speechengine/espeakspeechengine.h"
+#include "speechengine/installedspeechengine.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -45,11 +45,11 @@ int main(int argc, char **argv)
         benchmark::Initialize(&argc, argv);
         g_pulse = NullSink::start();
         const auto newEngine = []() -> std::unique_ptr<SpeechEngine> {
-            EspeakSpeechEngine::Options options;
+            InstalledSpeechEngine::Options options;
             options.output = AudioOutputKind::Device;
             options.locale = QLocale::c();
             ++g_enginesMade;
-            return std::make_unique<EspeakSpeechEngine>(options);
+            return std::make_unique<InstalledSpeechEngine>(options);
         };
         if (!newEngine()->Handle()) {
             std::fprintf(stderr, "espeak-ng could not start\n");

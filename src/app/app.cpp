@@ -7,7 +7,7 @@
 #include "platform/programfont.h"
 #include "presentation/help.h"
 #include "presentation/pictures.h"
-#include "speechengine/espeakspeechengine.h"
+#include "speechengine/installedspeechengine.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/dictionarylists.h"
 #include "spelling/spellinglanguages.h"
@@ -65,9 +65,18 @@ void printResult(bool ok, const QString &item)
 
 std::unique_ptr<SpeechEngine> silentSpeechEngine()
 {
-    EspeakSpeechEngine::Options options;
+    InstalledSpeechEngine::Options options;
     options.output = AudioOutputKind::Silent;
-    return std::make_unique<EspeakSpeechEngine>(options);
+    options.flite = true;
+    return std::make_unique<InstalledSpeechEngine>(options);
+}
+
+// espeak-ng's voices, then Flite's.
+std::unique_ptr<SpeechEngine> speechEngine()
+{
+    InstalledSpeechEngine::Options options;
+    options.flite = true;
+    return std::make_unique<InstalledSpeechEngine>(options);
 }
 
 // What is wrong with the dictionary, every word list read back whole; empty
@@ -142,7 +151,7 @@ int App::run()
 
     WindowMain::Services services{
         m_dialogs,
-        [] { return std::make_unique<EspeakSpeechEngine>(); },
+        speechEngine,
         1000,
         {},
         {},
@@ -217,6 +226,24 @@ int App::selfCheck()
                         QFile(sound).size() > 44;
     result(speaks, speaks ? u"speech: a word spoken into a sound file"_s
                           : u"speech: espeak-ng's data is missing or does not speak"_s);
+
+    // One of Flite's voices, the same way.
+    const std::optional<SpeechVoice> flite = [&]() -> std::optional<SpeechVoice> {
+        if (engine->ListVoices()) {
+            while (const auto voice = engine->NextVoice()) {
+                if (voice->identifier().startsWith(u"flite/"))
+                    return voice;
+            }
+        }
+        return std::nullopt;
+    }();
+    const QString fliteSound = scratch.filePath(u"flite.wav"_s);
+    if (flite)
+        engine->Voice(*flite);
+    const bool fliteSpeaks =
+        flite && engine->SpeakFile(fliteSound, u"Merrivox"_s) && QFile(fliteSound).size() > 44;
+    result(fliteSpeaks, fliteSpeaks ? u"speech: a word spoken by %1"_s.arg(flite->Description())
+                                    : u"speech: no Flite voice speaks"_s);
 
     std::fflush(stdout);
     return allOk ? 0 : 1;

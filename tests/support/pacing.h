@@ -5,7 +5,7 @@
 // been heard.
 
 #include "speechengine/audiooutput.h"
-#include "speechengine/espeakspeechengine.h"
+#include "speechengine/installedspeechengine.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -30,7 +30,7 @@ struct Pacing
     }
 };
 
-inline Pacing speakTimed(EspeakSpeechEngine &engine, const QString &text)
+inline Pacing speakTimed(InstalledSpeechEngine &engine, const QString &text)
 {
     Pacing pacing;
     QElapsedTimer clock;

@@ -5,7 +5,7 @@
 #include "platform/textarea.h"
 #include "presentation/pictures.h"
 #include "presentation/windowabout.h"
-#include "speechengine/espeakspeechengine.h"
+#include "speechengine/installedspeechengine.h"
 #include "spellcheck/magicspellerinterfacewnd.h"
 #include "spellcheck/spellcheckwalk.h"
 #include "spelling/magicspeller.h"
@@ -97,7 +97,7 @@ const QString story = u"The Frog Who Sang\r"
 QImage mainWindow(Dialogs &dialogs, const QString &dictionaryFolder, const QTemporaryDir &temp)
 {
     const auto speech = [] {
-        return std::make_unique<EspeakSpeechEngine>(EspeakSpeechEngine::Options{
+        return std::make_unique<InstalledSpeechEngine>(InstalledSpeechEngine::Options{
             .dataPath = {},
             .output = AudioOutputKind::Silent,
             .locale = QLocale(QLocale::English, QLocale::UnitedStates)});
@@ -125,8 +125,8 @@ QImage mainWindow(Dialogs &dialogs, const QString &dictionaryFolder, const QTemp
 QImage speakAsIType(Dialogs &dialogs, const QTemporaryDir &temp, QStringList &problems)
 {
     const auto speech = [] {
-        return std::make_unique<EspeakSpeechEngine>(
-            EspeakSpeechEngine::Options{.dataPath = {}, .output = AudioOutputKind::Silent,
+        return std::make_unique<InstalledSpeechEngine>(
+            InstalledSpeechEngine::Options{.dataPath = {}, .output = AudioOutputKind::Silent,
                                         .locale = QLocale(QLocale::English, QLocale::UnitedStates)});
     };
     WindowMain window(WindowMain::Services{dialogs, speech, 1, temp.filePath(u"echo-prefs"_s), {},

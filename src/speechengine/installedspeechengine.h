@@ -11,8 +11,10 @@ class SpeechWorker;
 struct SpeechClient;
 struct SpeechSettings;
 
-// The speech engine over espeak-ng.
-class EspeakSpeechEngine final : public SpeechEngine
+// The speech engine over the speech libraries installed here: espeak-ng's
+// voices, then, when asked for, Flite's English voices. Each voice speaks
+// through its own library's worker.
+class InstalledSpeechEngine final : public SpeechEngine
 {
 public:
     struct Options
@@ -23,12 +25,14 @@ public:
         AudioOutputKind output = AudioOutputKind::Device;
         // Decides the default voice and which voice is listed first.
         QLocale locale = QLocale::system();
+        // Flite's voices too, after espeak-ng's.
+        bool flite = false;
     };
 
-    EspeakSpeechEngine();
-    explicit EspeakSpeechEngine(const Options &options);
-    ~EspeakSpeechEngine() override;
-    Q_DISABLE_COPY_MOVE(EspeakSpeechEngine)
+    InstalledSpeechEngine();
+    explicit InstalledSpeechEngine(const Options &options);
+    ~InstalledSpeechEngine() override;
+    Q_DISABLE_COPY_MOVE(InstalledSpeechEngine)
 
     quintptr Handle() const override;
     bool ListVoices() override;
@@ -56,13 +60,23 @@ private:
     std::shared_ptr<SpeechClient> newClient() const;
     void retire(const std::shared_ptr<SpeechClient> &client);
     QString voiceIdentifier() const;
+    // The worker of the voice; espeak-ng's for one it does not know.
+    const std::shared_ptr<SpeechWorker> &workerFor(const QString &identifier) const;
+    // The client for a piece in the chosen voice: a fresh one when the voice
+    // belongs to another worker than the pieces before it.
+    SpeechWorker &useWorkerOfVoice();
     // Counts one more piece for the current client, not done until it is
     // spoken; the voice and speed it is spoken with.
     SpeechSettings submitPiece();
 
     Options m_options;
+    // espeak-ng's worker, and Flite's with the identifiers of its voices.
     std::shared_ptr<SpeechWorker> m_worker;
+    std::shared_ptr<SpeechWorker> m_flite;
+    QList<QString> m_fliteVoices;
     std::shared_ptr<SpeechClient> m_client;
+    // The worker the client's pieces went to.
+    std::shared_ptr<SpeechWorker> m_clientWorker;
     QList<SpeechVoice> m_voices;
     qsizetype m_nextVoice = 0;
     SpeechVoice m_voice;

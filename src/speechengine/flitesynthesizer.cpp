@@ -1,0 +1,306 @@
+#include "speechengine/flitesynthesizer.h"
+
+#include "speechengine/audiooutput.h"
+#include "speechengine/childtrial.h"
+#include "speechengine/fliteglue.h"
+#include "speechengine/flitetext.h"
+#include "speechengine/timestretch.h"
+
+#include <QByteArrayView>
+#include <cmath>
+#include <mutex>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct KnownVoice
+{
+    const char *name;
+    const char *description;
+};
+
+// kal (8 kHz) is left out: a telephone's bandwidth, plainly worse than these.
+constexpr KnownVoice Known[] = {
+    {"slt", "English (America) \u2014 Flite slt, female"},
+    {"rms", "English (America) \u2014 Flite rms, male"},
+    {"awb", "English (Scotland) \u2014 Flite awb, male"},
+    {"kal16", "English (America) \u2014 Flite kal16, male"},
+};
+
+const QString Prefix = u"flite/"_s;
+
+// A long text goes to Flite a sentence or so at a time: Flite analyses a
+// whole text before its first sound.
+constexpr qsizetype LongestPart = 400;
+
+// Where the parts of a text end: after a sentence's end and the spaces
+// after it, at a line break, or at a space once a part grows long.
+std::vector<std::pair<qsizetype, qsizetype>> parts(const QByteArray &text)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text.at(i);
+        const bool sentenceEnd = (c == '.' || c == '!' || c == '?') && i + 1 < text.size() &&
+                                 (text.at(i + 1) == ' ' || text.at(i + 1) == '\n');
+        const bool cut = c == '\n' || sentenceEnd || (i - begin >= LongestPart && c == ' ');
+        if (!cut)
+            continue;
+        qsizetype end = i + 1;
+        while (end < text.size() && (text.at(end) == ' ' || text.at(end) == '\n'))
+            ++end;
+        spans.emplace_back(begin, end);
+        begin = end;
+        i = end - 1;
+    }
+    if (begin < text.size())
+        spans.emplace_back(begin, text.size());
+    return spans;
+}
+
+// One part's synthesis: its words' places, the leading pause dropped, and
+// Flite's audio brought to our rate.
+struct Part
+{
+    Part(const FliteText &converted, qsizetype at, QByteArray part, bool pauseAtEnd,
+         const Synthesizer::Sink &out, const Synthesizer::WordSink &wordsOut,
+         const std::atomic<bool> &stop, qint64 start)
+        : text(converted)
+        , begin(at)
+        , ascii(std::move(part))
+        , endPause(pauseAtEnd)
+        , sink(out)
+        , words(wordsOut)
+        , cancelled(stop)
+        , startSample(start)
+    {}
+
+    const FliteText &text;
+    qsizetype begin; // byte of text.ascii where the part starts
+    QByteArray ascii;
+    bool endPause;
+    const Synthesizer::Sink &sink;
+    const Synthesizer::WordSink &words;
+    const std::atomic<bool> &cancelled;
+    qint64 startSample; // ours, where the part begins in what the synthesis gave
+
+    struct Token
+    {
+        qint64 codePoint;
+        double start;
+    };
+    std::vector<Token> tokens;
+    qsizetype cursor = 0;
+    double lastEnd = 0;
+
+    std::optional<TimeStretch> resample;
+    int rate = 0;
+    qint64 in = 0;   // Flite's samples seen
+    qint64 from = 0; // the first of them kept
+    qint64 until = 0; // kept up to here (exclusive)
+    qint64 kept = 0;
+
+    void token(const char *name, double start)
+    {
+        const QByteArray word(name);
+        const qsizetype at = word.isEmpty() ? -1 : ascii.indexOf(word, cursor);
+        if (at < 0)
+            return;
+        cursor = at + word.size();
+        tokens.push_back({text.codePointAt(begin + at), start});
+    }
+
+    bool audio(const short *samples, int count, int sampleRate)
+    {
+        if (!resample) {
+            rate = sampleRate;
+            const double lead = tokens.empty() ? 0 : std::max(0.0, tokens.front().start - 0.01);
+            from = std::llround(lead * rate);
+            until = endPause || lastEnd <= 0 ? std::numeric_limits<qint64>::max()
+                                             : std::llround((lastEnd + 0.01) * rate);
+            resample.emplace(1.0, double(rate) / AudioOutput::SampleRate, rate, sink);
+            if (words) {
+                for (const Token &token : tokens)
+                    words(token.codePoint,
+                          startSample + std::llround((token.start * rate - from) *
+                                                     AudioOutput::SampleRate / rate));
+            }
+        }
+        if (cancelled.load())
+            return false;
+        const qint64 first = std::max(in, from);
+        const qint64 last = std::min(in + count, until);
+        in += count;
+        if (last <= first)
+            return true;
+        kept += last - first;
+        return resample->write(samples + (first - (in - count)), qsizetype(last - first));
+    }
+
+    // Our samples this part gave.
+    qint64 ourSamples() const
+    {
+        return rate ? std::llround(double(kept) * AudioOutput::SampleRate / rate) : 0;
+    }
+};
+
+merrivox_flite_listener listenerFor(Part &part)
+{
+    merrivox_flite_listener listener{};
+    listener.data = &part;
+    listener.audio = [](void *data, const short *samples, int count, int rate) {
+        return static_cast<Part *>(data)->audio(samples, count, rate) ? 1 : 0;
+    };
+    listener.token = [](void *data, const char *name, const char *, double start) {
+        static_cast<Part *>(data)->token(name, start);
+    };
+    listener.end = [](void *data, double lastWordEnd) {
+        static_cast<Part *>(data)->lastEnd = lastWordEnd;
+    };
+    return listener;
+}
+
+// English names of the signs a child types, for a voice that reads no signs.
+QByteArray signName(char c)
+{
+    switch (c) {
+    case '.': return "full stop";
+    case ',': return "comma";
+    case '?': return "question mark";
+    case '!': return "exclamation mark";
+    case '\'': return "apostrophe";
+    case '"': return "quote";
+    case '-': return "dash";
+    case ':': return "colon";
+    case ';': return "semicolon";
+    case '(': return "open bracket";
+    case ')': return "close bracket";
+    case '/': return "slash";
+    case '@': return "at";
+    case '&': return "and";
+    case '+': return "plus";
+    case '=': return "equals";
+    default: return {};
+    }
+}
+
+} // namespace
+
+std::unique_ptr<FliteSynthesizer> FliteSynthesizer::create()
+{
+    if (merrivox_flite_init() != 0)
+        return {};
+    std::unique_ptr<FliteSynthesizer> synthesizer(new FliteSynthesizer);
+    for (const KnownVoice &known : Known) {
+        cst_voice *voice = merrivox_flite_voice(known.name);
+        if (!voice)
+            continue;
+        const QString identifier = Prefix + QLatin1StringView(known.name);
+        synthesizer->m_voices.insert(identifier, voice);
+        synthesizer->m_list.append(
+            SpeechVoice(identifier, QString::fromUtf8(known.description), u"en-us"_s));
+    }
+    if (synthesizer->m_list.isEmpty())
+        return {};
+    return synthesizer;
+}
+
+cst_voice *FliteSynthesizer::voiceFor(const QString &identifier) const
+{
+    return m_voices.value(identifier, m_voices.value(m_list.first().identifier()));
+}
+
+double FliteSynthesizer::durationStretch(int rate)
+{
+    // The same steps as espeak-ng's: a third of the speed at -10, three times
+    // at 10; Flite's own pace is about espeak-ng's at 0.
+    return std::pow(3.0, -std::clamp(rate, -10, 10) / 10.0);
+}
+
+bool FliteSynthesizer::synthesize(const QString &text, const SpeechSettings &settings,
+                                  bool endPause, const Sink &sink,
+                                  const std::atomic<bool> &cancelled,
+                                  std::atomic<qint64> *position, const WordSink &words)
+{
+    cst_voice *voice = voiceFor(settings.voice);
+    const FliteText converted = FliteText::from(text);
+    const auto spans = parts(converted.ascii);
+    qint64 ourSamples = 0;
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const auto [begin, end] = spans[i];
+        if (position)
+            position->store(converted.codePointAt(begin));
+        const QByteArray ascii = converted.ascii.mid(begin, end - begin);
+        if (ascii.trimmed().isEmpty())
+            continue;
+        const bool last = i + 1 == spans.size();
+        Part part(converted, begin, ascii, endPause || !last, sink, words, cancelled, ourSamples);
+        const merrivox_flite_listener listener = listenerFor(part);
+        const int status =
+            merrivox_flite_speak(voice, ascii.constData(), durationStretch(settings.rate), &listener);
+        if (status != 0 || cancelled.load() || (part.resample && !part.resample->finish()))
+            return false;
+        ourSamples += part.ourSamples();
+    }
+    return true;
+}
+
+bool FliteSynthesizer::synthesizeCharacter(char32_t character, const SpeechSettings &settings,
+                                           const Sink &sink, const std::atomic<bool> &cancelled)
+{
+    const QByteArray ascii = FliteText::from(QString::fromUcs4(&character, 1)).ascii.trimmed();
+    if (ascii.isEmpty())
+        return true;
+    QByteArray said = ascii;
+    if (ascii.size() == 1 && !QChar::isLetterOrNumber(char32_t(ascii.at(0))))
+        said = signName(ascii.at(0));
+    if (said.isEmpty())
+        return true;
+    return synthesize(QString::fromLatin1(said), settings, false, sink, cancelled, nullptr, {});
+}
+
+bool FliteSynthesizer::voicesSpeak()
+{
+    return survivesInChild(
+        [] {
+            const auto trial = create();
+            if (!trial)
+                return false;
+            const std::atomic<bool> cancelled{false};
+            const Sink discard = [](const qint16 *, qsizetype) {
+                return true;
+            };
+            for (const SpeechVoice &voice : trial->voices()) {
+                if (!trial->synthesize(u"a"_s, {voice.identifier(), 0}, true, discard, cancelled,
+                                       nullptr, {}))
+                    return false;
+            }
+            return true;
+        },
+        60s);
+}
+
+FliteWorker FliteWorker::acquire()
+{
+    static std::mutex mutex;
+    static std::optional<FliteWorker> running;
+    std::lock_guard lock(mutex);
+    if (running)
+        return *running;
+    running.emplace();
+    if (!FliteSynthesizer::voicesSpeak())
+        return *running;
+    QList<SpeechVoice> voices;
+    // Made on the worker's thread; start() waits for it.
+    running->worker = SpeechWorker::start([&voices]() -> std::unique_ptr<Synthesizer> {
+        auto synthesizer = FliteSynthesizer::create();
+        if (synthesizer)
+            voices = synthesizer->voices();
+        return synthesizer;
+    });
+    running->voices = running->worker ? voices : QList<SpeechVoice>();
+    return *running;
+}

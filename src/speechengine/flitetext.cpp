@@ -1,0 +1,76 @@
+#include "speechengine/flitetext.h"
+
+#include <QChar>
+#include <QStringView>
+
+namespace {
+
+// The ASCII a code point is read as; empty for one Flite cannot say.
+QByteArray asciiFor(char32_t c)
+{
+    if (c == U'\r' || c == U'\n')
+        return "\n";
+    if (c == U'\t')
+        return " ";
+    if (c >= 0x20 && c < 0x7F)
+        return QByteArray(1, char(c));
+    switch (c) {
+    case U'\u2018': case U'\u2019': case U'\u201A': case U'\u201B': case U'\u2032':
+        return "'";
+    case U'\u201C': case U'\u201D': case U'\u201E': case U'\u201F': case U'\u2033':
+    case U'\u00AB': case U'\u00BB': case U'\u2039': case U'\u203A':
+        return "\"";
+    case U'\u2010': case U'\u2011': case U'\u2012': case U'\u2212':
+        return "-";
+    case U'\u2013': case U'\u2014': case U'\u2015':
+        return " - ";
+    case U'\u2026':
+        return "...";
+    case U'\u00DF': return "ss";
+    case U'\u00C6': return "AE";
+    case U'\u00E6': return "ae";
+    case U'\u0152': return "OE";
+    case U'\u0153': return "oe";
+    case U'\u00D8': return "O";
+    case U'\u00F8': return "o";
+    case U'\u0141': return "L";
+    case U'\u0142': return "l";
+    case U'\u0110': case U'\u00D0': return "D";
+    case U'\u0111': case U'\u00F0': return "d";
+    case U'\u00DE': return "Th";
+    case U'\u00FE': return "th";
+    default:
+        break;
+    }
+    // A letter with marks: its base letter, when that is ASCII.
+    const QString decomposed = QChar::decomposition(c);
+    if (!decomposed.isEmpty()) {
+        const char32_t base = decomposed.toUcs4().value(0);
+        if (base >= 0x20 && base < 0x7F && QChar::isLetterOrNumber(base))
+            return QByteArray(1, char(base));
+    }
+    return " ";
+}
+
+} // namespace
+
+FliteText FliteText::from(const QString &text)
+{
+    FliteText converted;
+    qint64 codePoint = 0;
+    for (const char32_t c : QStringView(text).toUcs4()) {
+        const QByteArray ascii = asciiFor(c);
+        converted.ascii += ascii;
+        converted.codePointOf.insert(converted.codePointOf.end(), std::size_t(ascii.size()),
+                                     codePoint);
+        ++codePoint;
+    }
+    converted.codePoints = codePoint;
+    return converted;
+}
+
+qint64 FliteText::codePointAt(qsizetype byte) const
+{
+    return byte >= 0 && byte < qsizetype(codePointOf.size()) ? codePointOf[std::size_t(byte)]
+                                                              : codePoints;
+}

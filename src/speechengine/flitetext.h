@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// Text as Flite can read it. Flite reads bytes as ASCII English: «café’s»
+// came out as «caf» and junk words. Curly quotes and dashes become ASCII,
+// accented letters their base letters, other letters and signs it cannot
+// say a space; each byte remembers the code point of the text it came from,
+// so that a word Flite finds lights up on the child's own characters.
+struct FliteText
+{
+    QByteArray ascii;
+    // For each byte of ascii, the 0-based code point of the text it came from.
+    std::vector<qint64> codePointOf;
+
+    static FliteText from(const QString &text);
+    // The code point of the text that a byte of ascii came from; past the
+    // end, the count of code points.
+    qint64 codePointAt(qsizetype byte) const;
+
+    qint64 codePoints = 0;
+};

@@ -1,0 +1,258 @@
+#include "speechengine/audiooutput.h"
+#include "speechengine/flitesynthesizer.h"
+#include "speechengine/flitetext.h"
+#include "speechengine/installedspeechengine.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Spoken
+{
+    std::vector<qint16> samples;
+    std::vector<std::pair<qint64, qint64>> words; // code point, sample
+};
+
+Spoken speak(FliteSynthesizer &flite, const QString &text, const QString &voice = u"flite/slt"_s)
+{
+    Spoken spoken;
+    const std::atomic<bool> cancelled{false};
+    flite.synthesize(
+        text, {voice, 0}, true,
+        [&](const qint16 *samples, qsizetype count) {
+            spoken.samples.insert(spoken.samples.end(), samples, samples + count);
+            return true;
+        },
+        cancelled, nullptr,
+        [&](qint64 codePoint, qint64 sample) { spoken.words.emplace_back(codePoint, sample); });
+    return spoken;
+}
+
+// Where sound begins again after each pause of at least 60 ms, in samples.
+std::vector<qint64> onsetsAfterPauses(const std::vector<qint16> &samples)
+{
+    constexpr int Quiet = 300;
+    constexpr qint64 Pause = AudioOutput::SampleRate * 60 / 1000;
+    std::vector<qint64> onsets;
+    qint64 quietFrom = 0;
+    for (qint64 i = 0; i < qint64(samples.size()); ++i) {
+        if (std::abs(samples[std::size_t(i)]) < Quiet)
+            continue;
+        if (i - quietFrom >= Pause)
+            onsets.push_back(i);
+        quietFrom = i + 1;
+    }
+    return onsets;
+}
+
+} // namespace
+
+class TestFlite : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void textFliteCanRead_data();
+    void textFliteCanRead();
+    void voicesComeAfterEspeakNg();
+    void wordsBeginWhereTheyAreHeard();
+    void wordsLightTheChildsOwnCharacters_data();
+    void wordsLightTheChildsOwnCharacters();
+    void aLetterOnItsOwn_data();
+    void aLetterOnItsOwn();
+    void stopsWhenCancelled();
+
+private:
+    std::unique_ptr<FliteSynthesizer> m_flite;
+};
+
+void TestFlite::initTestCase()
+{
+    m_flite = FliteSynthesizer::create();
+    QVERIFY(m_flite);
+}
+
+void TestFlite::textFliteCanRead_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("ascii");
+    // For each byte, the code point it came from.
+    QTest::addColumn<QList<qint64>>("from");
+
+    QTest::newRow("curly quotes") << u"\u2018Hi\u2019 \u201Cyou\u201D"_s << QByteArray("'Hi' \"you\"")
+                                  << QList<qint64>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("accents") << u"caf\u00E9\u2019s"_s << QByteArray("cafe's")
+                             << QList<qint64>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("a letter for two") << u"Stra\u00DFe"_s << QByteArray("Strasse")
+                                      << QList<qint64>{0, 1, 2, 3, 4, 4, 5};
+    QTest::newRow("an emoji is one code point") << u"cat \U0001F431 dog"_s << QByteArray("cat   dog")
+                                                << QList<qint64>{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    QTest::newRow("numbers and Mr.") << u"Mr. Lee, 42"_s << QByteArray("Mr. Lee, 42")
+                                     << QList<qint64>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    QTest::newRow("line breaks and tabs") << u"one\rtwo\tend"_s << QByteArray("one\ntwo end")
+                                          << QList<qint64>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    QTest::newRow("a dash between words") << u"yes\u2014no"_s << QByteArray("yes - no")
+                                          << QList<qint64>{0, 1, 2, 3, 3, 3, 4, 5};
+    QTest::newRow("a letter Flite cannot say") << u"\u732Bcat"_s << QByteArray(" cat")
+                                               << QList<qint64>{0, 1, 2, 3};
+}
+
+void TestFlite::textFliteCanRead()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, ascii);
+    QFETCH(QList<qint64>, from);
+
+    const FliteText converted = FliteText::from(text);
+    QCOMPARE(converted.ascii, ascii);
+    QList<qint64> actual;
+    for (qsizetype i = 0; i < converted.ascii.size(); ++i)
+        actual.append(converted.codePointAt(i));
+    QCOMPARE(actual, from);
+    QCOMPARE(converted.codePointAt(converted.ascii.size()), qint64(text.toUcs4().size()));
+}
+
+void TestFlite::voicesComeAfterEspeakNg()
+{
+    const auto voicesOf = [](bool flite) {
+        InstalledSpeechEngine::Options options;
+        options.output = AudioOutputKind::Silent;
+        options.locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        options.flite = flite;
+        InstalledSpeechEngine engine(options);
+        QList<SpeechVoice> voices;
+        if (engine.ListVoices()) {
+            while (const auto voice = engine.NextVoice())
+                voices.append(*voice);
+        }
+        return voices;
+    };
+    const QList<SpeechVoice> espeak = voicesOf(false);
+    const QList<SpeechVoice> both = voicesOf(true);
+    QVERIFY(!espeak.isEmpty());
+    // Row 0 and every espeak-ng row stay where they were.
+    QCOMPARE(both.mid(0, espeak.size()), espeak);
+    QStringList flite;
+    for (const SpeechVoice &voice : both.mid(espeak.size()))
+        flite.append(voice.identifier() + u'|' + voice.Description() + u'|' + voice.language());
+    QCOMPARE(flite, (QStringList{
+                        u"flite/slt|English (America) \u2014 Flite slt, female|en-us"_s,
+                        u"flite/rms|English (America) \u2014 Flite rms, male|en-us"_s,
+                        u"flite/awb|English (Scotland) \u2014 Flite awb, male|en-us"_s,
+                        u"flite/kal16|English (America) \u2014 Flite kal16, male|en-us"_s,
+                    }));
+}
+
+void TestFlite::wordsBeginWhereTheyAreHeard()
+{
+    // Commas and full stops put a pause before most words, where the sound
+    // shows when each begins.
+    const QString text = u"Hello, world. Yes, indeed, children."_s;
+    const Spoken spoken = speak(*m_flite, text);
+    QCOMPARE(spoken.words.size(), std::size_t(5));
+    const qint64 expectedAt[] = {0, 7, 14, 19, 27};
+    for (std::size_t i = 0; i < spoken.words.size(); ++i)
+        QCOMPARE(spoken.words[i].first, expectedAt[i]);
+
+    constexpr qint64 Slack = AudioOutput::SampleRate * 30 / 1000;
+    // The pause before the first word is left out: it begins at once.
+    QVERIFY2(spoken.words.front().second <= Slack,
+             qPrintable(QString::number(spoken.words.front().second)));
+    const std::vector<qint64> onsets = onsetsAfterPauses(spoken.samples);
+    QVERIFY(onsets.size() >= 3);
+    for (const qint64 onset : onsets) {
+        qint64 nearest = std::numeric_limits<qint64>::max();
+        for (const auto &[codePoint, sample] : spoken.words)
+            nearest = std::min(nearest, std::abs(sample - onset));
+        QVERIFY2(nearest <= Slack, qPrintable(u"a sound at %1 ms begins no word: nearest %2 ms"_s
+                                                  .arg(onset * 1000 / AudioOutput::SampleRate)
+                                                  .arg(nearest * 1000 / AudioOutput::SampleRate)));
+    }
+}
+
+void TestFlite::wordsLightTheChildsOwnCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<qint64>>("words");
+
+    QTest::newRow("accents and a curly apostrophe") << u"The caf\u00E9\u2019s menu."_s
+                                                    << QList<qint64>{0, 4, 11};
+    QTest::newRow("an emoji between words") << u"A \U0001F431 cat."_s << QList<qint64>{0, 4};
+    QTest::newRow("quotes and a number") << u"\u201CWe have 42 cats.\u201D"_s
+                                         << QList<qint64>{1, 4, 9, 12};
+    QTest::newRow("Mr. is a word") << u"Mr. Lee sat."_s << QList<qint64>{0, 4, 8};
+}
+
+void TestFlite::wordsLightTheChildsOwnCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<qint64>, words);
+
+    const Spoken spoken = speak(*m_flite, text, u"flite/rms"_s);
+    QList<qint64> at;
+    for (const auto &[codePoint, sample] : spoken.words)
+        at.append(codePoint);
+    QCOMPARE(at, words);
+    QVERIFY(!spoken.samples.empty());
+}
+
+void TestFlite::aLetterOnItsOwn_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("sameAs");
+
+    QTest::newRow("a letter") << u"b"_s << u"b"_s;
+    QTest::newRow("an accented letter as its base") << u"\u00E9"_s << u"e"_s;
+    QTest::newRow("a sign by its name") << u"?"_s << u"question mark"_s;
+}
+
+void TestFlite::aLetterOnItsOwn()
+{
+    QFETCH(QString, character);
+    QFETCH(QString, sameAs);
+
+    const std::atomic<bool> cancelled{false};
+    std::vector<qint16> said;
+    QVERIFY(m_flite->synthesizeCharacter(
+        character.toUcs4().value(0), {u"flite/slt"_s, 0},
+        [&](const qint16 *samples, qsizetype count) {
+            said.insert(said.end(), samples, samples + count);
+            return true;
+        },
+        cancelled));
+    QVERIFY(!said.empty());
+    const Spoken text = speak(*m_flite, sameAs);
+    // The same sound, give or take the pause Flite ends a text with.
+    QVERIFY2(std::abs(qint64(said.size()) - qint64(text.samples.size())) <
+                 AudioOutput::SampleRate / 2,
+             qPrintable(u"%1 against %2"_s.arg(said.size()).arg(text.samples.size())));
+}
+
+void TestFlite::stopsWhenCancelled()
+{
+    std::atomic<bool> cancelled{false};
+    qint64 samples = 0;
+    const bool finished = m_flite->synthesize(
+        u"Once upon a time there was a little green frog who sang every morning. "
+        "He sang to the sun and to the moon. Every animal in the wood came to hear him."_s,
+        {u"flite/slt"_s, 0}, true,
+        [&](const qint16 *, qsizetype count) {
+            samples += count;
+            if (samples > AudioOutput::SampleRate / 2)
+                cancelled.store(true);
+            return true;
+        },
+        cancelled, nullptr, {});
+    QVERIFY(!finished);
+    // Stopped within the part under way: far from the seconds the text takes.
+    QVERIFY2(samples < AudioOutput::SampleRate * 4, qPrintable(QString::number(samples)));
+}
+
+QTEST_GUILESS_MAIN(TestFlite)
+#include "test_flite.moc"
