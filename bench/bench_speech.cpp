@@ -2,6 +2,7 @@
 // how fast a text is rendered to a file, and how long each speed takes.
 
 #include "nullsink.h"
+#include "resident.h"
 #include "speechengine/installedspeechengine.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -32,12 +34,29 @@ double ms(Clock::duration d)
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-std::unique_ptr<InstalledSpeechEngine> engine(AudioOutputKind output)
+std::unique_ptr<InstalledSpeechEngine> engine(AudioOutputKind output, bool flite = false)
 {
     InstalledSpeechEngine::Options options;
     options.output = output;
     options.locale = QLocale::c();
+    options.flite = flite;
     return std::make_unique<InstalledSpeechEngine>(options);
+}
+
+// espeak-ng's US English, then Flite's voices, as the benchmarks set them
+// side by side.
+const char *const Voices[] = {"gmw/en-US", "flite/slt", "flite/rms", "flite/awb", "flite/kal16"};
+
+std::unique_ptr<InstalledSpeechEngine> engineWithVoice(AudioOutputKind output, const QString &id)
+{
+    auto speaker = engine(output, true);
+    if (speaker->ListVoices()) {
+        while (const auto voice = speaker->NextVoice()) {
+            if (voice->identifier() == id)
+                speaker->Voice(*voice);
+        }
+    }
+    return speaker;
 }
 
 // Polls like the program does, but tighter, so that the poll adds nothing.
@@ -282,6 +301,94 @@ void BM_RateDurations(benchmark::State &state)
 }
 BENCHMARK(BM_RateDurations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// (e) The first audio of a sentence, for each voice.
+void BM_VoiceFirstAudio(benchmark::State &state)
+{
+    const QString voice = QString::fromLatin1(Voices[state.range(0)]);
+    const QString sentence = u"The little bear walked down to the river to catch a fish."_s;
+    const AudioOutputKind kind = g_pulse ? AudioOutputKind::Device : AudioOutputKind::Silent;
+    {
+        auto warm = engineWithVoice(kind, voice);
+        warm->Speak(u"warm up"_s);
+        spinUntil([&] { return warm->IsDone(); });
+    }
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        auto fresh = engineWithVoice(kind, voice);
+        const AudioOutput *output = fresh->audioOutput();
+        const auto start = Clock::now();
+        fresh->Speak(sentence);
+        if (!spinUntil([&] { return output->firstSampleOut().has_value(); })) {
+            state.SkipWithError("no audio");
+            return;
+        }
+        latencies.push_back(ms(*output->firstSampleOut() - start));
+        state.SetIterationTime(latencies.back() / 1000);
+        fresh->Pause();
+    }
+    std::sort(latencies.begin(), latencies.end());
+    g_summary["(e) first audio of a sentence, " + voice.toStdString() +
+              (g_pulse ? ", device" : ", silent")] =
+        QString::number(latencies[latencies.size() / 2], 'f', 1).toStdString() + " ms median, " +
+        QString::number(latencies.back(), 'f', 1).toStdString() + " ms worst (target <= 50)";
+}
+BENCHMARK(BM_VoiceFirstAudio)
+    ->ArgName("voice")
+    ->DenseRange(0, 4)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+// (f) Words per minute at both ends of the speed scale and at 0, for each
+// voice, against espeak-ng's.
+void BM_VoiceRates(benchmark::State &state)
+{
+    constexpr int Words = 60;
+    const QString text = words(Words);
+    const int rates[] = {-10, 0, 10};
+    std::map<int, double> espeak;
+    for (auto _ : state) {
+        for (const char *id : Voices) {
+            QString line;
+            for (const int rate : rates) {
+                auto renderer = engineWithVoice(AudioOutputKind::Silent, QString::fromLatin1(id));
+                renderer->Rate(rate);
+                const QString path = g_dir->filePath(u"voice-rate.wav"_s);
+                renderer->SpeakFile(path, text);
+                const double seconds = (QFileInfo(path).size() - 44) / 44100.0;
+                const double perMinute = seconds > 0 ? Words * 60 / seconds : 0;
+                if (id == Voices[0])
+                    espeak[rate] = perMinute;
+                line += u"%1: %2 wpm (x%3)  "_s.arg(rate)
+                            .arg(perMinute, 0, 'f', 0)
+                            .arg(espeak[rate] > 0 ? perMinute / espeak[rate] : 0, 0, 'f', 2);
+            }
+            g_summary[std::string("(f) words per minute, ") + id + " (x espeak-ng's)"] =
+                line.trimmed().toStdString();
+        }
+    }
+}
+BENCHMARK(BM_VoiceRates)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// (g) What a Flite voice adds to the memory the program holds with espeak-ng;
+// measured first, before either has spoken in this process.
+void measureVoiceMemory()
+{
+    auto espeakOnly = engine(AudioOutputKind::Silent);
+    espeakOnly->Speak(words(20));
+    spinUntil([&] { return espeakOnly->IsDone(); });
+    const qint64 withEspeak = residentBytes();
+    auto flite = engineWithVoice(AudioOutputKind::Silent, u"flite/slt"_s);
+    flite->Speak(words(20));
+    spinUntil([&] { return flite->IsDone(); });
+    const qint64 withFlite = residentBytes();
+    g_summary["(g) resident memory: espeak-ng / with a Flite voice speaking"] =
+        QString::number(withEspeak / 1e6, 'f', 1).toStdString() + " / " +
+        QString::number(withFlite / 1e6, 'f', 1).toStdString() + " MB: +" +
+        QString::number((withFlite - withEspeak) / 1e6, 'f', 1).toStdString() +
+        " MB (target <= 40)";
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -297,6 +404,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "espeak-ng could not start\n");
         return 1;
     }
+    measureVoiceMemory();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 

@@ -104,12 +104,15 @@ const AudioOutput *currentOutput()
     return engine ? engine->audioOutput() : nullptr;
 }
 
-void chooseVoice()
+bool chooseVoice(const QString &identifier)
 {
     for (qsizetype i = 1; i < g_window->Voices.size(); ++i) {
-        if (g_window->Voices.at(i).identifier() == Voice)
+        if (g_window->Voices.at(i).identifier() == identifier) {
             g_window->ListboxVoices->setCurrentRow(int(i - 1));
+            return true;
+        }
     }
+    return false;
 }
 
 bool skipWithoutPulse(benchmark::State &state)

@@ -90,7 +90,8 @@ private:
 
 // The audio output of the window's engine; null when it has none.
 const AudioOutput *currentOutput();
-void chooseVoice();
+// Chooses the voice of that identifier in the voice list; false when none.
+bool chooseVoice(const QString &identifier = Voice);
 bool skipWithoutPulse(benchmark::State &state);
 bool reading();
 // A story of at least the given number of words, a paragraph every four sentences.

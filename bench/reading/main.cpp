@@ -48,6 +48,7 @@ int main(int argc, char **argv)
             InstalledSpeechEngine::Options options;
             options.output = AudioOutputKind::Device;
             options.locale = QLocale::c();
+            options.flite = true;
             ++g_enginesMade;
             return std::make_unique<InstalledSpeechEngine>(options);
         };

@@ -204,11 +204,64 @@ void BM_WordJoins(benchmark::State &state)
         std::to_string(toOut.size()) + " words (target <= 100)";
 }
 
+// The same two reads with each of Flite's voices: how long word mode lasts
+// against the whole read, and how soon each lit word is heard.
+void BM_FliteWordMode(benchmark::State &state)
+{
+    if (skipWithoutPulse(state))
+        return;
+    static const QString voices[] = {u"flite/slt"_s, u"flite/rms"_s, u"flite/awb"_s};
+    const QString voice = voices[state.range(0)];
+    if (!chooseVoice(voice)) {
+        state.SkipWithError("the voice is not listed");
+        return;
+    }
+    std::vector<Piece> pieces;
+    Recording words;
+    Recording whole;
+    Clock::time_point wholeClicked;
+    for (auto _ : state) {
+        if (!readWordByWord(pieces, words) || !readWhole(whole, wholeClicked)) {
+            state.SkipWithError("a read did not finish or was not heard");
+            return;
+        }
+    }
+    chooseVoice(Voice);
+    const double wordLength = heardLength(words);
+    const double wholeLength = heardLength(whole);
+    std::vector<double> toOut, toHeard;
+    std::string slowest;
+    for (const Piece &piece : pieces) {
+        const auto heard = words.firstLoudAfter(piece.selected);
+        if (!heard)
+            continue;
+        toOut.push_back(ms(piece.firstOut - piece.selected));
+        toHeard.push_back(ms(*heard - piece.selected));
+        if (toHeard.back() >= largest(toHeard))
+            slowest = Paragraph.mid(piece.start, piece.length).trimmed().toStdString();
+    }
+    const double ratio = wholeLength > 0 ? wordLength / wholeLength : 0;
+    state.counters["length_ratio"] = ratio;
+    state.counters["highlight_to_heard_worst_ms"] = largest(toHeard);
+    g_summary["7 " + voice.toStdString() + ": word mode / whole read"] =
+        figure(wordLength / 1000, 2) + " / " + figure(wholeLength / 1000, 2) + " s = " +
+        figure(ratio, 3) + " (target <= 1.1)";
+    g_summary["7 " + voice.toStdString() + ": highlight -> word's first sound, out / heard"] =
+        "worst " + figure(largest(toOut)) + " / " + figure(largest(toHeard)) + " ms (heard: \"" +
+        slowest + "\"), median " + figure(median(toOut)) + " / " + figure(median(toHeard)) +
+        " ms over " + std::to_string(toHeard.size()) + " words (target <= 100)";
+}
+
 } // namespace
 
 void registerWordJoins()
 {
     benchmark::RegisterBenchmark("BM_WordJoins", BM_WordJoins)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("BM_FliteWordMode", BM_FliteWordMode)
+        ->ArgName("voice")
+        ->DenseRange(0, 2)
         ->Iterations(1)
         ->Unit(benchmark::kSecond);
 }

@@ -20,14 +20,17 @@ struct KnownVoice
 {
     const char *name;
     const char *description;
+    // The voice's own pace against espeak-ng's at the same speed: its words
+    // per minute over espeak-ng's on the same text (bench_speech, (f)).
+    double pace;
 };
 
 // kal (8 kHz) is left out: a telephone's bandwidth, plainly worse than these.
 constexpr KnownVoice Known[] = {
-    {"slt", "English (America) \u2014 Flite slt, female"},
-    {"rms", "English (America) \u2014 Flite rms, male"},
-    {"awb", "English (Scotland) \u2014 Flite awb, male"},
-    {"kal16", "English (America) \u2014 Flite kal16, male"},
+    {"slt", "English (America) \u2014 Flite slt, female", 0.93},
+    {"rms", "English (America) \u2014 Flite rms, male", 0.79},
+    {"awb", "English (Scotland) \u2014 Flite awb, male", 0.96},
+    {"kal16", "English (America) \u2014 Flite kal16, male", 1.07},
 };
 
 const QString Prefix = u"flite/"_s;
@@ -199,7 +202,7 @@ std::unique_ptr<FliteSynthesizer> FliteSynthesizer::create()
         if (!voice)
             continue;
         const QString identifier = Prefix + QLatin1StringView(known.name);
-        synthesizer->m_voices.insert(identifier, voice);
+        synthesizer->m_voices.insert(identifier, {voice, known.pace});
         synthesizer->m_list.append(
             SpeechVoice(identifier, QString::fromUtf8(known.description), u"en-us"_s));
     }
@@ -208,16 +211,19 @@ std::unique_ptr<FliteSynthesizer> FliteSynthesizer::create()
     return synthesizer;
 }
 
-cst_voice *FliteSynthesizer::voiceFor(const QString &identifier) const
+FliteSynthesizer::Voice FliteSynthesizer::voiceFor(const QString &identifier) const
 {
     return m_voices.value(identifier, m_voices.value(m_list.first().identifier()));
 }
 
-double FliteSynthesizer::durationStretch(int rate)
+double FliteSynthesizer::durationStretch(int rate, double pace)
 {
-    // The same steps as espeak-ng's: a third of the speed at -10, three times
-    // at 10; Flite's own pace is about espeak-ng's at 0.
-    return std::pow(3.0, -std::clamp(rate, -10, 10) / 10.0);
+    // The same steps as espeak-ng's words per minute: a third of the speed at
+    // -10, three times at 10, with the same little extra above 0, from the
+    // voice's own pace brought to espeak-ng's.
+    rate = std::clamp(rate, -10, 10);
+    const double faster = std::pow(3.0, rate / 10.0) * (rate > 0 ? 1.0 + 0.01 * rate : 1.0);
+    return pace / faster;
 }
 
 bool FliteSynthesizer::synthesize(const QString &text, const SpeechSettings &settings,
@@ -225,7 +231,8 @@ bool FliteSynthesizer::synthesize(const QString &text, const SpeechSettings &set
                                   const std::atomic<bool> &cancelled,
                                   std::atomic<qint64> *position, const WordSink &words)
 {
-    cst_voice *voice = voiceFor(settings.voice);
+    const Voice voice = voiceFor(settings.voice);
+    const double stretch = durationStretch(settings.rate, voice.pace);
     const FliteText converted = FliteText::from(text);
     const auto spans = parts(converted.ascii);
     qint64 ourSamples = 0;
@@ -240,7 +247,7 @@ bool FliteSynthesizer::synthesize(const QString &text, const SpeechSettings &set
         Part part(converted, begin, ascii, endPause || !last, sink, words, cancelled, ourSamples);
         const merrivox_flite_listener listener = listenerFor(part);
         const int status =
-            merrivox_flite_speak(voice, ascii.constData(), durationStretch(settings.rate), &listener);
+            merrivox_flite_speak(voice.voice, ascii.constData(), stretch, &listener);
         if (status != 0 || cancelled.load() || (part.resample && !part.resample->finish()))
             return false;
         ourSamples += part.ourSamples();

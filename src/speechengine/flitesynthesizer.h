@@ -35,15 +35,22 @@ public:
     // a word with each without ending the process.
     static bool voicesSpeak();
 
-    // How much longer than Flite's own pace a speed asks for.
-    static double durationStretch(int rate);
+    // How much longer than Flite's own durations a speed asks for, for a
+    // voice of that pace against espeak-ng's.
+    static double durationStretch(int rate, double pace);
 
 private:
+    struct Voice
+    {
+        cst_voice *voice = nullptr;
+        double pace = 1;
+    };
+
     FliteSynthesizer() = default;
-    cst_voice *voiceFor(const QString &identifier) const;
+    Voice voiceFor(const QString &identifier) const;
 
     QList<SpeechVoice> m_list;
-    QHash<QString, cst_voice *> m_voices;
+    QHash<QString, Voice> m_voices;
 };
 
 // The process's Flite: one worker, started by the first engine that asks and

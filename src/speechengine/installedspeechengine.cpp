@@ -109,6 +109,10 @@ std::optional<SpeechVoice> InstalledSpeechEngine::NextVoice()
 void InstalledSpeechEngine::Voice(const SpeechVoice &voice)
 {
     m_voice = voice;
+    // An idle engine moves to the voice's worker at once, so that the output
+    // it shows is the one the voice will speak through.
+    if (m_client && !m_paused && m_client->done.load())
+        useWorkerOfVoice();
 }
 
 SpeechVoice InstalledSpeechEngine::Voice() const
