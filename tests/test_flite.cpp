@@ -142,10 +142,10 @@ void TestFlite::voicesComeAfterEspeakNg()
     for (const SpeechVoice &voice : both.mid(espeak.size()))
         flite.append(voice.identifier() + u'|' + voice.Description() + u'|' + voice.language());
     QCOMPARE(flite, (QStringList{
-                        u"flite/slt|English (America) \u2014 Flite slt, female|en-us"_s,
-                        u"flite/rms|English (America) \u2014 Flite rms, male|en-us"_s,
-                        u"flite/awb|English (Scotland) \u2014 Flite awb, male|en-us"_s,
-                        u"flite/kal16|English (America) \u2014 Flite kal16, male|en-us"_s,
+                        u"flite/slt|Flite slt, female, US|en-us"_s,
+                        u"flite/rms|Flite rms, male, US|en-us"_s,
+                        u"flite/awb|Flite awb, male, Scottish|en-us"_s,
+                        u"flite/kal16|Flite kal16, male, US|en-us"_s,
                     }));
 }
 

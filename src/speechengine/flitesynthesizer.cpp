@@ -19,6 +19,8 @@ namespace {
 struct KnownVoice
 {
     const char *name;
+    // Short enough to be read whole in the voice list at its design size,
+    // what a parent needs first: that it is Flite, which voice, and its accent.
     const char *description;
     // The voice's own pace against espeak-ng's at the same speed: its words
     // per minute over espeak-ng's on the same text (bench_speech, (f)).
@@ -27,10 +29,10 @@ struct KnownVoice
 
 // kal (8 kHz) is left out: a telephone's bandwidth, plainly worse than these.
 constexpr KnownVoice Known[] = {
-    {"slt", "English (America) \u2014 Flite slt, female", 0.93},
-    {"rms", "English (America) \u2014 Flite rms, male", 0.79},
-    {"awb", "English (Scotland) \u2014 Flite awb, male", 0.96},
-    {"kal16", "English (America) \u2014 Flite kal16, male", 1.07},
+    {"slt", "Flite slt, female, US", 0.93},
+    {"rms", "Flite rms, male, US", 0.79},
+    {"awb", "Flite awb, male, Scottish", 0.96},
+    {"kal16", "Flite kal16, male, US", 1.07},
 };
 
 const QString Prefix = u"flite/"_s;
