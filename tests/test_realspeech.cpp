@@ -86,6 +86,7 @@ private slots:
     void readsAloudAtSpeakingPace();
     void savesTheWholeTextWithTheChosenVoiceAndSpeed_data();
     void savesTheWholeTextWithTheChosenVoiceAndSpeed();
+    void aFliteVoiceIsKeptAcrossARestart();
     void cancelledDialogWritesNothing();
     void replacesAnExistingFile();
     void unwritableTargetSaysSoAndLeavesNothing();
@@ -103,30 +104,37 @@ void TestRealSpeech::initTestCase()
 void TestRealSpeech::readsAloudAtSpeakingPace_data()
 {
     QTest::addColumn<QString>("voice");
-    QTest::newRow("espeak-ng") << QString();
-    QTest::newRow("Flite slt") << u"Flite slt"_s;
-    QTest::newRow("Flite awb") << u"Flite awb"_s;
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<qint64>>("starts");
+    const QList<qint64> words{0, 6, 13, 18};
+    const QList<qint64> sentences{0, 13};
+    QTest::newRow("espeak-ng, words") << QString() << 1 << words;
+    QTest::newRow("Flite slt, words") << u"Flite slt"_s << 1 << words;
+    QTest::newRow("Flite awb, words") << u"Flite awb"_s << 1 << words;
+    QTest::newRow("Flite rms, sentences") << u"Flite rms"_s << 0 << sentences;
 }
 
 void TestRealSpeech::readsAloudAtSpeakingPace()
 {
     QFETCH(QString, voice);
+    QFETCH(int, mode);
+    QFETCH(QList<qint64>, starts);
     RealWindow r;
     QVERIFY(r.chooseVoice(voice));
     r.window.EditFieldMemo->setText(u"Hello world. Good bye."_s);
-    r.window.ListboxHighlightText->setCurrentRow(1);
-    QList<qint64> starts;
+    r.window.ListboxHighlightText->setCurrentRow(mode);
+    QList<qint64> lit;
     connect(r.window.TimerMain, &QTimer::timeout, &r.window, [&] {
         const qint64 start = r.window.EditFieldMemo->SelStart();
-        if (r.window.EditFieldMemo->SelLength() > 0 && (starts.isEmpty() || starts.last() != start))
-            starts.append(start);
+        if (r.window.EditFieldMemo->SelLength() > 0 && (lit.isEmpty() || lit.last() != start))
+            lit.append(start);
     });
     QElapsedTimer elapsed;
     elapsed.start();
     QTest::mouseClick(r.window.PushButtonReadFromStart, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!r.window.reading().ComputerRead, 20000);
 
-    QCOMPARE(starts, (QList<qint64>{0, 6, 13, 18}));
+    QCOMPARE(lit, starts);
     QCOMPARE(r.window.EditFieldMemo->SelStart(), 22);
     QVERIFY(!r.window.EditFieldMemo->ReadOnly());
     // The silent output plays in real time: four words take a while to say.
@@ -172,6 +180,34 @@ void TestRealSpeech::savesTheWholeTextWithTheChosenVoiceAndSpeed()
     // Sixteen words at normal speed take a few seconds; faster is shorter.
     QVERIFY2(secondsAt[0] > 2.5 && secondsAt[0] < 12, qPrintable(QString::number(secondsAt[0])));
     QVERIFY(secondsAt[1] < secondsAt[0] * 0.8);
+}
+
+void TestRealSpeech::aFliteVoiceIsKeptAcrossARestart()
+{
+    QTemporaryDir prefs;
+    ScriptedDialogs dialogs;
+    const auto open = [&] {
+        return std::make_unique<WindowMain>(WindowMain::Services{
+            dialogs,
+            [] {
+                InstalledSpeechEngine::Options options;
+                options.output = AudioOutputKind::Silent;
+                options.flite = true;
+                return std::make_unique<InstalledSpeechEngine>(options);
+            },
+            1, prefs.path(), {}, {}});
+    };
+    auto first = open();
+    first->Open();
+    const auto items = first->ListboxVoices->findItems(u"Flite rms, male, US"_s, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    first->ListboxVoices->setCurrentItem(items.first());
+    first.reset();
+
+    auto second = open();
+    second->Open();
+    QCOMPARE(second->ListboxVoices->currentItem()->text(), u"Flite rms, male, US"_s);
+    QCOMPARE(second->settings.Voice(), u"Flite rms, male, US"_s);
 }
 
 void TestRealSpeech::cancelledDialogWritesNothing()
