@@ -183,7 +183,8 @@ void TestFlite::wordsLightTheChildsOwnCharacters_data()
 
     QTest::newRow("accents and a curly apostrophe") << u"The caf\u00E9\u2019s menu."_s
                                                     << QList<qint64>{0, 4, 11};
-    QTest::newRow("an emoji between words") << u"A \U0001F431 cat."_s << QList<qint64>{0, 4};
+    // It begins where «cat» does: no time of its own, never lit over silence.
+    QTest::newRow("an emoji between words") << u"A \U0001F431 cat."_s << QList<qint64>{0, 2, 4};
     QTest::newRow("quotes and a number") << u"\u201CWe have 42 cats.\u201D"_s
                                          << QList<qint64>{1, 4, 9, 12};
     QTest::newRow("Mr. is a word") << u"Mr. Lee sat."_s << QList<qint64>{0, 4, 8};
@@ -200,6 +201,11 @@ void TestFlite::wordsLightTheChildsOwnCharacters()
         at.append(codePoint);
     QCOMPARE(at, words);
     QVERIFY(!spoken.samples.empty());
+    // Every word but a silent one takes time.
+    for (std::size_t i = 1; i < spoken.words.size(); ++i) {
+        const bool silent = text.toUcs4().value(spoken.words[i - 1].first) > 0xFFFF;
+        QCOMPARE(spoken.words[i].second == spoken.words[i - 1].second, silent);
+    }
 }
 
 void TestFlite::aLetterOnItsOwn_data()

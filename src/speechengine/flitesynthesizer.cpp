@@ -7,6 +7,7 @@
 #include "speechengine/timestretch.h"
 
 #include <QByteArrayView>
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -127,12 +128,8 @@ struct Part
             until = endPause || lastEnd <= 0 ? std::numeric_limits<qint64>::max()
                                              : std::llround((lastEnd + 0.01) * rate);
             resample.emplace(1.0, double(rate) / AudioOutput::SampleRate, rate, sink);
-            if (words) {
-                for (const Token &token : tokens)
-                    words(token.codePoint,
-                          startSample + std::llround((token.start * rate - from) *
-                                                     AudioOutput::SampleRate / rate));
-            }
+            if (words)
+                tellWords();
         }
         if (cancelled.load())
             return false;
@@ -143,6 +140,27 @@ struct Part
             return true;
         kept += last - first;
         return resample->write(samples + (first - (in - count)), qsizetype(last - first));
+    }
+
+    // Each word's first sample in our count; a word Flite does not say at
+    // all begins where the next one does, so that it takes no time.
+    void tellWords() const
+    {
+        const qint64 partFrom = text.codePointAt(begin);
+        const qint64 partTo = text.codePointAt(begin + ascii.size());
+        auto silent = std::lower_bound(text.silentWords.begin(), text.silentWords.end(), partFrom);
+        const auto ours = [&](double seconds) {
+            return startSample +
+                   std::llround((seconds * rate - from) * AudioOutput::SampleRate / rate);
+        };
+        for (const Token &token : tokens) {
+            for (; silent != text.silentWords.end() && *silent < token.codePoint; ++silent)
+                words(*silent, ours(token.start));
+            words(token.codePoint, ours(token.start));
+        }
+        const double end = lastEnd > 0 ? lastEnd : (tokens.empty() ? 0 : tokens.back().start);
+        for (; silent != text.silentWords.end() && *silent < partTo; ++silent)
+            words(*silent, ours(end));
     }
 
     // Our samples this part gave.

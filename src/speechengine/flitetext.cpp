@@ -58,13 +58,30 @@ FliteText FliteText::from(const QString &text)
 {
     FliteText converted;
     qint64 codePoint = 0;
+    qint64 wordStart = -1;
+    bool wordSaid = false;
+    const auto endWord = [&] {
+        if (wordStart >= 0 && !wordSaid)
+            converted.silentWords.push_back(wordStart);
+        wordStart = -1;
+        wordSaid = false;
+    };
     for (const char32_t c : QStringView(text).toUcs4()) {
         const QByteArray ascii = asciiFor(c);
         converted.ascii += ascii;
         converted.codePointOf.insert(converted.codePointOf.end(), std::size_t(ascii.size()),
                                      codePoint);
+        if (QChar::isSpace(c)) {
+            endWord();
+        } else {
+            if (wordStart < 0)
+                wordStart = codePoint;
+            for (const char byte : ascii)
+                wordSaid = wordSaid || QChar::isLetterOrNumber(char32_t(byte));
+        }
         ++codePoint;
     }
+    endWord();
     converted.codePoints = codePoint;
     return converted;
 }

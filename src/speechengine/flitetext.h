@@ -16,6 +16,12 @@ struct FliteText
     // For each byte of ascii, the 0-based code point of the text it came from.
     std::vector<qint64> codePointOf;
 
+    // Where each word of the text begins (0-based code point) that Flite
+    // will not say at all: nothing of it became a letter or a digit (an
+    // emoji, a word in another script). Such a word takes no time, so that
+    // it is never lit over silence.
+    std::vector<qint64> silentWords;
+
     static FliteText from(const QString &text);
     // The code point of the text that a byte of ascii came from; past the
     // end, the count of code points.
