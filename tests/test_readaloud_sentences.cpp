@@ -25,6 +25,7 @@ private slots:
     void announcesEachSentence_data();
     void announcesEachSentence();
     void freshEngineHearsTheSentenceAgain();
+    void theNextSentenceIsAnnouncedWhileTheLastWordPlays();
 };
 
 void TestReadAloudSentences::announcesEachSentence_data()
@@ -96,6 +97,26 @@ void TestReadAloudSentences::freshEngineHearsTheSentenceAgain()
     QTRY_COMPARE(h.log->spoken.size(), 3);
 
     QCOMPARE(h.log->prepared, (Prepared{{0, u"The cat sat."_s}, {2, u"sat."_s}}));
+}
+
+void TestReadAloudSentences::theNextSentenceIsAnnouncedWhileTheLastWordPlays()
+{
+    RecordingSpeechEngine::Setup setup{1, true, WindowHarness::threeVoices(), false};
+    WindowHarness h(setup);
+    h.window.Open();
+    h.window.EditFieldMemo->setText(u"Hi there.\r\rBye now."_s);
+    h.window.ListboxHighlightText->setCurrentRow(Word);
+    QTest::mouseClick(h.window.PushButtonReadFromStart, Qt::LeftButton);
+    QTRY_COMPARE(h.log->spoken.size(), 1);
+    QCOMPARE(h.log->prepared, (Prepared{{0, u"Hi there."_s}}));
+    h.engine().finish();
+    // «there.» is still being spoken, and the engine already knows what follows,
+    // from its first word on.
+    QTRY_COMPARE(h.log->spoken.size(), 2);
+    QCOMPARE(h.log->prepared, (Prepared{{0, u"Hi there."_s}, {2, u"Bye now."_s}}));
+    h.engine().finish();
+    QTRY_COMPARE(h.log->spoken.size(), 3);
+    QCOMPARE(h.log->prepared.size(), 2);
 }
 
 QTEST_MAIN(TestReadAloudSentences)

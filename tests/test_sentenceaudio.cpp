@@ -79,6 +79,7 @@ private slots:
     void servedWordsKeepTheSentenceLength();
     void unmatchedPieceIsSpokenAlone_data();
     void unmatchedPieceIsSpokenAlone();
+    void aSentenceAnnouncedAheadIsReadyBeforeItsFirstWord();
     void pauseDropsThePreparedSentence();
 };
 
@@ -275,6 +276,19 @@ void TestSentenceAudio::unmatchedPieceIsSpokenAlone()
     // espeak-ng carries a few milliseconds of state from one text to the next.
     QVERIFY2(std::abs(spoken - alone) <= AudioOutput::SampleRate / 50,
              qPrintable(u"spoken %1, alone %2"_s.arg(spoken).arg(alone)));
+}
+
+void TestSentenceAudio::aSentenceAnnouncedAheadIsReadyBeforeItsFirstWord()
+{
+    // Announced while nothing else waits (the sentence before still playing),
+    // it is synthesised at once; its first word is then served from it.
+    auto engine = silentEngine();
+    const QString sentence = u"The cat sat on the mat, and the dog ran to the park."_s;
+    engine->PrepareSentence(sentence);
+    QTRY_VERIFY_WITH_TIMEOUT(engine->preparedSamples() > AudioOutput::SampleRate, 10000);
+    const qint64 held = engine->preparedSamples();
+    QVERIFY(speakAndWait(*engine, u"The "_s) > 0);
+    QCOMPARE(engine->preparedSamples(), held);
 }
 
 void TestSentenceAudio::pauseDropsThePreparedSentence()

@@ -288,6 +288,15 @@ void ReadAloud::step(Piece piece)
     if (words)
         prepareSentence(memo.SelStart());
     m_window.w->Speak(Word, false, false);
+    // The last word of a sentence: the next sentence is announced while
+    // this word plays, so that the engine has it ready for its first word.
+    if (words && Pos - 1 >= m_sentenceEnd) {
+        qint64 next = m_sentenceEnd;
+        while (next < Length && isSkippedStart(memo.characterAt(next)))
+            ++next;
+        if (next < Length)
+            prepareSentence(next);
+    }
     // A tick every millisecond while a piece is spoken costs more than the
     // reading itself; the engine says when it is done.
     if (ComputerRead && !m_window.w->IsDone()) {

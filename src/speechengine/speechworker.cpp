@@ -155,14 +155,62 @@ void SpeechWorker::finishPiece(const std::shared_ptr<SpeechClient> &client)
 void SpeechWorker::prepare(const std::shared_ptr<SpeechClient> &client, const QString &sentence,
                            const SpeechSettings &settings, bool endPause)
 {
-    enqueue({client, [client, sentence, settings, endPause] {
+    enqueue({client, [this, client, sentence, settings, endPause] {
                  if (client->cancelled.load())
                      return;
-                 // Synthesised only when its first word comes, with that word's settings.
-                 client->sentence = std::make_shared<PreparedSentence>(
+                 const auto prepared = std::make_shared<PreparedSentence>(
                      PreparedSentence{SentenceAudio(sentence), settings, endPause, false});
+                 client->sentence = prepared;
                  client->preparedSamples.store(0);
+                 // With its first word already waiting, that word's turn
+                 // synthesises it and lets the word out as soon as it can.
+                 // Announced ahead, while the sentence before still plays, it
+                 // is synthesised now, so that its first word starts at once.
+                 // Should the first word come before it is done (a machine
+                 // busy with other work), it gives way: that word's turn
+                 // starts it again and lets the word out as soon as it can.
+                 if (hasJobFor(client))
+                     return;
+                 bool gaveWay = false;
+                 const bool done = synthesizeSentence(client, *prepared, [&] {
+                     gaveWay = hasJobFor(client);
+                     return !gaveWay;
+                 });
+                 if (gaveWay && !client->cancelled.load()) {
+                     client->sentence = std::make_shared<PreparedSentence>(
+                         PreparedSentence{SentenceAudio(sentence), settings, endPause, false});
+                     client->preparedSamples.store(0);
+                 } else if (!done) {
+                     dropSentence(*client);
+                 }
              }});
+}
+
+bool SpeechWorker::hasJobFor(const std::shared_ptr<SpeechClient> &client)
+{
+    std::lock_guard lock(m_mutex);
+    return std::any_of(m_jobs.cbegin(), m_jobs.cend(),
+                       [&](const Job &job) { return job.client == client; });
+}
+
+bool SpeechWorker::synthesizeSentence(const std::shared_ptr<SpeechClient> &client,
+                                      PreparedSentence &prepared,
+                                      const std::function<bool()> &goOn)
+{
+    prepared.synthesised = true;
+    SentenceAudio &audio = prepared.audio;
+    const bool synthesised = m_synthesizer->synthesize(
+        audio.text(), prepared.settings, prepared.endPause,
+        [&](const qint16 *samples, qsizetype count) {
+            audio.addAudio(samples, count);
+            client->preparedSamples.store(audio.sampleCount());
+            return goOn() && !client->cancelled.load();
+        },
+        client->cancelled, nullptr,
+        [&audio](qint64 codePoint, qint64 sample) { audio.addWord(codePoint, sample); });
+    if (synthesised)
+        audio.finish();
+    return synthesised;
 }
 
 void SpeechWorker::dropSentence(SpeechClient &client)
@@ -205,24 +253,15 @@ bool SpeechWorker::serveFromSentence(const std::shared_ptr<SpeechClient> &client
 
     // The first word goes out as soon as the synthesis has reached the next
     // one, rather than after the whole sentence.
-    prepared->synthesised = true;
     bool settled = false;
-    const bool synthesised = m_synthesizer->synthesize(
-        audio.text(), settings, prepared->endPause,
-        [&](const qint16 *samples, qsizetype count) {
-            audio.addAudio(samples, count);
-            client->preparedSamples.store(audio.sampleCount());
+    if (!synthesizeSentence(client, *prepared, [&] {
             if (!settled)
                 settled = serve();
-            return !client->cancelled.load();
-        },
-        client->cancelled, nullptr,
-        [&audio](qint64 codePoint, qint64 sample) { audio.addWord(codePoint, sample); });
-    if (!synthesised) {
+            return true;
+        })) {
         dropSentence(*client);
         return served;
     }
-    audio.finish();
     if (!settled)
         serve();
     return served;

@@ -105,6 +105,11 @@ private:
     void run(std::function<std::unique_ptr<Synthesizer>()> make, std::promise<bool> &started);
     bool serveFromSentence(const std::shared_ptr<SpeechClient> &client, const QString &piece,
                            const SpeechSettings &settings);
+    // Synthesises a prepared sentence whole into its audio, asking goOn as
+    // the audio grows; false when it failed, was cancelled or stopped.
+    bool synthesizeSentence(const std::shared_ptr<SpeechClient> &client,
+                            PreparedSentence &prepared, const std::function<bool()> &goOn);
+    bool hasJobFor(const std::shared_ptr<SpeechClient> &client);
     static void dropSentence(SpeechClient &client);
     static void finishPiece(const std::shared_ptr<SpeechClient> &client);
     void enqueue(Job job);
