@@ -1,8 +1,10 @@
 // What the command line opens: options, files, and names that look like
 // options; the program's answer to an argument it does not know.
 #include "app/commandline.h"
+#include "version.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSet>
 #include <QTest>
 
@@ -16,6 +18,8 @@ private slots:
     void arguments_data();
     void arguments();
     void anUnknownOptionPrintsTheUsage();
+    void answersWithoutADisplay_data();
+    void answersWithoutADisplay();
 };
 
 void TestCommandLine::arguments_data()
@@ -68,6 +72,46 @@ void TestCommandLine::anUnknownOptionPrintsTheUsage()
     QCOMPARE(program.exitCode(), 2);
     const QString said = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(said.contains(u"--hlep"_s) && said.contains(u"Usage:"_s), qPrintable(said));
+}
+
+void TestCommandLine::answersWithoutADisplay_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+
+    const QString merrivox = QStringLiteral(MERRIVOX_PROGRAM);
+    QTest::newRow("--help") << merrivox << QStringList{u"--help"_s} << 0 << u"Usage:"_s;
+    QTest::newRow("--version") << merrivox << QStringList{u"--version"_s} << 0
+                               << u"Merrivox " MERRIVOX_VERSION ""_s;
+    QTest::newRow("a mistake") << merrivox << QStringList{u"--hlep"_s} << 2 << u"--hlep"_s;
+    // Offscreen by itself; the dictionaries beside the build may be missing.
+    QTest::newRow("--self-check") << merrivox << QStringList{u"--self-check"_s} << -1
+                                  << u"main window:"_s;
+    QTest::newRow("merrivox-dict --help") << QStringLiteral(MERRIVOX_DICT_PROGRAM)
+                                          << QStringList{u"--help"_s} << 0 << u"merrivox-dict"_s;
+}
+
+void TestCommandLine::answersWithoutADisplay()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        environment.remove(name);
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.start(program, arguments);
+    QVERIFY(run.waitForFinished(120000));
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    if (exitCode >= 0)
+        QCOMPARE(run.exitCode(), exitCode);
+    const QString said = QString::fromLocal8Bit(run.readAllStandardOutput() + run.readAllStandardError());
+    QVERIFY2(said.contains(says), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

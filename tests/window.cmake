@@ -27,8 +27,9 @@ merrivox_add_test(test_presentation SOURCES test_presentation.cpp
   LIBS merrivox_mainwindow merrivox_testsupport)
 # The command line: what it opens, and the program's answer to a mistake.
 merrivox_add_test(test_commandline SOURCES test_commandline.cpp LIBS merrivox_app)
-target_compile_definitions(test_commandline PRIVATE MERRIVOX_PROGRAM="$<TARGET_FILE:merrivox>")
-add_dependencies(test_commandline merrivox)
+target_compile_definitions(test_commandline PRIVATE MERRIVOX_PROGRAM="$<TARGET_FILE:merrivox>"
+  MERRIVOX_DICT_PROGRAM="$<TARGET_FILE:merrivox-dict>")
+add_dependencies(test_commandline merrivox merrivox-dict)
 # The clipboard and keyboard rows once more under X (Xvfb): an empty clipboard
 # there holds no format at all, and a clicked control may keep the keyboard,
 # neither of which the offscreen platform shows.

@@ -103,12 +103,66 @@ QString dictionaryFault(const QString &path, qint64 *inflated)
 
 } // namespace
 
+namespace {
+
+// The program's command line, as --help shows it.
+struct ProgramOptions
+{
+    ProgramOptions()
+        : selfCheck(u"self-check"_s,
+                    u"Check that Merrivox is installed whole: open the main window without "
+                    "showing anything to answer, then check the seven spelling dictionaries, "
+                    "the manual and the speech. Prints one line per item (ok or FAILED); exits "
+                    "with 0 when all are there, else 1. Without a display it works offscreen."_s)
+    {
+        parser.setApplicationDescription(
+            u"Merrivox, the talking text editor: write a text and hear it read aloud."_s);
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOption(selfCheck);
+        parser.addPositionalArgument(
+            u"file"_s,
+            QCoreApplication::translate("App", "A text file to open. Everything after -- is a "
+                                               "file, even when its name starts with a dash."),
+            u"[--] [file]"_s);
+    }
+
+    // The command line split into options and files; the parser has read the
+    // options. Empty unknown when nothing in it is a mistake.
+    CommandLine read(const QStringList &arguments)
+    {
+        const CommandLine line = CommandLine::parse(
+            arguments, [](const QString &path) { return QFileInfo::exists(path); });
+        // The parser sees only the options, so no file is taken for one.
+        if (line.unknown.isEmpty())
+            parser.parse(QStringList{arguments.constFirst()} + line.options);
+        return line;
+    }
+
+    QCommandLineParser parser;
+    QCommandLineOption selfCheck;
+};
+
+void nameTheProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Merrivox"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Merrivox"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MERRIVOX_VERSION));
+}
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
 App::App(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    setApplicationName(QStringLiteral("Merrivox"));
-    setOrganizationName(QStringLiteral("Merrivox"));
-    setApplicationVersion(QStringLiteral(MERRIVOX_VERSION));
+    nameTheProgram();
     setDesktopFileName(QStringLiteral("merrivox"));
     setWindowIcon(QIcon(Pictures::Merrivox_Icon_GreenSm()));
 
@@ -117,36 +171,44 @@ App::App(int &argc, char **argv)
 
 App::~App() = default;
 
+
+std::optional<int> App::answerBeforeDisplay(int argc, char **argv)
+{
+    std::optional<int> answer;
+    bool offscreen = false;
+    {
+        QCoreApplication core(argc, argv);
+        nameTheProgram();
+        ProgramOptions options;
+        const CommandLine line = options.read(QCoreApplication::arguments());
+        if (!line.unknown.isEmpty()) {
+            std::fprintf(stderr, "%s\n\n%s",
+                         qPrintable(tr("Unknown option or missing file: %1").arg(line.unknown)),
+                         qPrintable(options.parser.helpText()));
+            answer = 2;
+        } else if (options.parser.isSet(u"help"_s)) {
+            std::fputs(qPrintable(options.parser.helpText()), stdout);
+            answer = 0;
+        } else if (options.parser.isSet(u"version"_s)) {
+            std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                        qPrintable(QCoreApplication::applicationVersion()));
+            answer = 0;
+        }
+        offscreen = options.parser.isSet(options.selfCheck) && !hasDisplay();
+    }
+    // The self-check needs no screen to look at.
+    if (offscreen)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return answer;
+}
+
 int App::run()
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        u"Merrivox, the talking text editor: write a text and hear it read aloud."_s);
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption selfCheckOption(
-        u"self-check"_s,
-        u"Check that Merrivox is installed whole: open the main window without showing "
-        "anything to answer, then check the seven spelling dictionaries, the manual and "
-        "the speech. Prints one line per item (ok or FAILED); exits with 0 when all are "
-        "there, else 1. Run it with QT_QPA_PLATFORM=offscreen where there is no display."_s);
-    parser.addOption(selfCheckOption);
-    parser.addPositionalArgument(u"file"_s,
-                                 tr("A text file to open. Everything after -- is a file, even "
-                                    "when its name starts with a dash."),
-                                 u"[--] [file]"_s);
-    const CommandLine line = CommandLine::parse(
-        arguments(), [](const QString &path) { return QFileInfo::exists(path); });
-    if (!line.unknown.isEmpty()) {
-        std::fprintf(stderr, "%s\n\n%s",
-                     qPrintable(tr("Unknown option or missing file: %1").arg(line.unknown)),
-                     qPrintable(parser.helpText()));
+    ProgramOptions options;
+    const CommandLine line = options.read(arguments());
+    if (!line.unknown.isEmpty())
         return 2;
-    }
-    // The parser sees only the options, so no file is taken for one. It ends
-    // the program for --help and --version.
-    parser.process(QStringList{arguments().constFirst()} + line.options);
-    if (parser.isSet(selfCheckOption))
+    if (options.parser.isSet(options.selfCheck))
         return selfCheck();
 
     WindowMain::Services services{

@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include <memory>
+#include <optional>
 
 class WindowMain;
 
@@ -19,6 +20,12 @@ class App final : public QApplication
 public:
     App(int &argc, char **argv);
     ~App() override;
+
+    // Answers what needs no window (--help, --version, a mistake) before
+    // anything asks for a display, and returns the exit code; nothing when
+    // the program is to start. A self-check with no display is then made
+    // to run offscreen.
+    static std::optional<int> answerBeforeDisplay(int argc, char **argv);
 
     // Reads the command line; then creates and opens the main window and
     // runs until it closes, or answers --self-check.

@@ -2,6 +2,8 @@
 
 int main(int argc, char **argv)
 {
+    if (const auto answer = App::answerBeforeDisplay(argc, argv))
+        return *answer;
     App app(argc, argv);
     return app.run();
 }
