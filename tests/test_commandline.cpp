@@ -4,7 +4,9 @@
 #include "version.h"
 
 #include <QProcess>
+#include <QFile>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QSet>
 #include <QTest>
 
@@ -20,6 +22,7 @@ private slots:
     void anUnknownOptionPrintsTheUsage();
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
+    void theSpeechLibrariesSayNothingOnStandardError();
 };
 
 void TestCommandLine::arguments_data()
@@ -112,6 +115,27 @@ void TestCommandLine::answersWithoutADisplay()
         QCOMPARE(run.exitCode(), exitCode);
     const QString said = QString::fromLocal8Bit(run.readAllStandardOutput() + run.readAllStandardError());
     QVERIFY2(said.contains(says), qPrintable(said));
+}
+
+void TestCommandLine::theSpeechLibrariesSayNothingOnStandardError()
+{
+    // espeak-ng notes each voice whose full dictionary is missing as it
+    // loads it, in the trial child and in the worker; those notes go to a
+    // logging category that is off unless asked for.
+    QTemporaryDir runtime;
+    QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner |
+                                                      QFileDevice::WriteOwner |
+                                                      QFileDevice::ExeOwner));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+    environment.remove(u"QT_LOGGING_RULES"_s);
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.start(QStringLiteral(MERRIVOX_PROGRAM), {u"--self-check"_s});
+    QVERIFY(run.waitForFinished(120000));
+    QVERIFY(run.readAllStandardOutput().contains("speech: a word spoken"));
+    QCOMPARE(QString::fromLocal8Bit(run.readAllStandardError()), QString());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

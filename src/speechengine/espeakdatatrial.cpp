@@ -1,5 +1,6 @@
 #include "speechengine/childtrial.h"
 #include "speechengine/espeakworker.h"
+#include "speechengine/stderrcapture.h"
 
 using namespace std::chrono_literals;
 
@@ -29,6 +30,7 @@ bool EspeakSynthesizer::tryEveryVoice()
     const auto discard = [](const qint16 *, qsizetype) {
         return true;
     };
+    const StandardErrorCapture notes(&EspeakSynthesizer::passOn);
     for (const EspeakVoiceInfo &voice : std::as_const(m_voices))
         synthesize(QStringLiteral("a"), {voice.identifier, 0}, true, discard, cancelled, nullptr,
                    {});

@@ -2,15 +2,22 @@
 
 #include "speechengine/audiooutput.h"
 #include "speechengine/speechrate.h"
+#include "speechengine/stderrcapture.h"
 #include "speechengine/timestretch.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <espeak-ng/espeak_ng.h>
 #include <optional>
 
 namespace {
+
+// espeak-ng's notes on the voices it finds ("Full dictionary is not
+// installed for 'be'"): shown with QT_LOGGING_RULES="merrivox.espeak.info=true".
+Q_LOGGING_CATEGORY(lcEspeak, "merrivox.espeak", QtWarningMsg)
 
 // Short buffers, so that the first sound comes out within milliseconds.
 constexpr int BufferMilliseconds = 20;
@@ -86,8 +93,21 @@ std::unique_ptr<EspeakSynthesizer> EspeakSynthesizer::create(const QString &data
     std::unique_ptr<EspeakSynthesizer> synthesizer(new EspeakSynthesizer);
     if (!synthesizer->initialise(dataPath))
         return {};
-    synthesizer->m_voices = EspeakVoices::speakable();
+    {
+        // Listing the voices loads each, and espeak-ng prints a note for each
+        // voice whose full dictionary is missing; anything else still prints.
+        const StandardErrorCapture notes(&EspeakSynthesizer::passOn);
+        synthesizer->m_voices = EspeakVoices::speakable();
+    }
     return synthesizer;
+}
+
+void EspeakSynthesizer::passOn(const QByteArray &line)
+{
+    if (line.startsWith("Full dictionary is not installed for"))
+        qCInfo(lcEspeak, "%s", line.constData());
+    else
+        std::fprintf(stderr, "%s\n", line.constData());
 }
 
 EspeakSynthesizer::~EspeakSynthesizer()

@@ -34,6 +34,9 @@ public:
 
 private:
     EspeakSynthesizer() = default;
+    // A line espeak-ng printed while loading voices: its notes on missing
+    // dictionaries go to a logging category, anything else to standard error.
+    static void passOn(const QByteArray &line);
     bool initialise(const QString &dataPath);
     bool tryEveryVoice();
     bool applyVoice(const QString &identifier);
