@@ -286,7 +286,12 @@ void TestSentenceAudio::aSentenceAnnouncedAheadIsReadyBeforeItsFirstWord()
     const QString sentence = u"The cat sat on the mat, and the dog ran to the park."_s;
     engine->PrepareSentence(sentence);
     QTRY_VERIFY_WITH_TIMEOUT(engine->preparedSamples() > AudioOutput::SampleRate, 10000);
-    const qint64 held = engine->preparedSamples();
+    // Whole once it has stopped growing.
+    qint64 held = -1;
+    for (int i = 0; i < 30 && engine->preparedSamples() != held; ++i) {
+        held = engine->preparedSamples();
+        QTest::qWait(300);
+    }
     QVERIFY(speakAndWait(*engine, u"The "_s) > 0);
     QCOMPARE(engine->preparedSamples(), held);
 }
