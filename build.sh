@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Merrivox's two everyday commands, and the one that makes its package:
 #   ./build.sh run      install what is missing, build, and start Merrivox
 #   ./build.sh test     install what is missing, build, and run every test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven dictionaries measured: their size, the first check of a
 // 10,000-word text after opening one (time and memory, each in a fresh
 // process), and how far the word test agrees with hunspell's dictionary for

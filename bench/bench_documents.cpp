@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Document figures: opening a 5 MB text (read, decode, into the text area
 // until it is painted) and saving it (out of the text area, encode, write),
 // in UTF-8 and in Windows-1252; how opening and typing grow with the text's

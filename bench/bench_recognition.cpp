@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How much of each voice a speech recogniser understands: every voice reads
 // twenty sentences a child might write into a WAV file, as Save to Sound does,
 // and pocketsphinx (with its US English model) writes down what it hears. The

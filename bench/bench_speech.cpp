@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speech engine figures: how soon speech starts, how soon the end is noticed,
 // how fast a text is rendered to a file, and how long each speed takes.
 

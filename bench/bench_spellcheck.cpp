@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spell-check walk as a child meets it: a 10,000-word story with 300
 // misspellings, checked in the real dialog (offscreen) on the US dictionary,
 // every word skipped. Prints each step's time from the press of Skip to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spelling figures: word-test throughput against hunspell on the same texts,
 // one suggestion search, and suggestion quality on lists of real misspellings.
 #include "checktext.h"

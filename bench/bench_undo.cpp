@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo figures: 10,000 key presses typed into a 100 KB story, each one
 // taking the snapshot the editor takes before a key acts.
 #include "documents/document.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reading figures through the main window, espeak-ng and a PulseAudio null
 # sink: word joins, highlight against sound, CPU while reading, first sound,
 # the echo of typing.

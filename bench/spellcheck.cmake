@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The spell-check walk in the real dialog: each step and the whole walk.
 add_executable(bench_spellcheck ${CMAKE_CURRENT_LIST_DIR}/bench_spellcheck.cpp)
 target_link_libraries(bench_spellcheck PRIVATE merrivox_common merrivox_spellcheck)

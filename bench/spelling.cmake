@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Spelling figures: word test against hunspell, one suggestion search,
 # suggestion quality. Run with bench/run-spelling.
 add_executable(bench_spelling ${CMAKE_CURRENT_LIST_DIR}/bench_spelling.cpp)

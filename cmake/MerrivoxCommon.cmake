@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One target carries the language standard, warnings and Qt strictness defines;
 # every target of the project links it.
 add_library(merrivox_common INTERFACE)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Document files, preferences and undo: the formats need no widgets, but
 # documents are proved to survive the real text area too.
 merrivox_add_test(test_documentfile SOURCES test_documentfile.cpp

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 merrivox_add_test(test_elasticlayout
   SOURCES test_elasticlayout.cpp
   LIBS merrivox_elastic_core PCH CORE

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The speech engine layer: WAV writing, audio output, espeak-ng.
 merrivox_add_test(test_wavwriter SOURCES test_wavwriter.cpp wavfile.h
   LIBS merrivox_speechengine LABELS speech PCH CORE)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // espeak-ng's installed data, and copies of it made of links, for tests that

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Spelling engine, dictionary container, merrivox-dict and the dictionaries.
 function(merrivox_spelling_test name)
   merrivox_add_test(${name} SOURCES ${name}.cpp ${ARGN}

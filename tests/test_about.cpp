@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/help.h"
 #include "presentation/maker.h"
 #include "presentation/windowabout.h"

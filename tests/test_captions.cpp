@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption of every designed window is readable whole at the window's
 // design size: no letter and no colon cut off.
 #include "documents/unsavedchangesdialogs.h"

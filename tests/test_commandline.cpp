@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the command line opens: options, files, and names that look like
 // options; the program's answer to an argument it does not know.
 #include "app/commandline.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/textencoding.h"
 #include "spelling/dictfixture.h"
 #include "spelling/dictionarybuilder.h"

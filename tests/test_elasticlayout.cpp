@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "elastic/elasticcontroltype.h"
 #include "elastic/elasticerror.h"
 #include "elastic/elasticlayout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed program: this build folder installed into a scratch prefix,
 // then run from there as a user would run it.
 #include "spelling/spellinglanguages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual the build made, where Help looks for it, read back with
 // poppler's tools: its text is real text, and it shows the windows' pictures.
 #include "presentation/help.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's menu bar, shortcuts and enabling; font size, bold and
 // colours; the clipboard commands and the text area's context menu.
 #include "documents/document.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's own dialogs as the program asks through them: the save dialog
 // asking before it replaces a file, and the desktop's opener telling when no
 // program could show a file.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 merrivox_add_test(test_windowsplash SOURCES test_windowsplash.cpp LIBS merrivox_presentation)
 merrivox_add_test(test_about SOURCES test_about.cpp
   LIBS merrivox_presentation merrivox_testsupport)

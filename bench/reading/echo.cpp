@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speaking while the child types: how soon the letter or word just typed is
 // heard, and what typing at a steady pace with every echo on costs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How soon "Read From Start" is heard, in each highlight mode.
 
 #include "benchmarks.h"

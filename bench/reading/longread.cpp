@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory over a long read: a long story read word by word for the given
 // minutes, the resident memory noted each minute. The growth of the first
 // and the second half tells whether it levels off.

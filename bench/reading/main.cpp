@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading figures, through the main window, the espeak-ng engine and the
 // PulseAudio null sink, whose monitor is recorded: how soon "Read From Start"
 // is heard, the silence that reading word by word adds between words, how

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What reading a long text costs the CPU, against the window's timer alone.
 
 #include "benchmarks.h"

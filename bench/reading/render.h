@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // espeak-ng's own rendering of a text and where each word begins in it, as

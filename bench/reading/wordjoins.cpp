@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading word by word against the whole text read at once: the silence
 // word mode adds between words, how long it lasts, whether its comma pauses
 // stay, and how close each highlight comes to its word's first sound.

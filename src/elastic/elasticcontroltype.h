@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The kind codes an ElasticWindowControl records, in the order a control is tested against

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands, each once: its menu item's name, caption with
 // access key, shortcut, and what it runs. The menu bar is built from it.
 #include "mainwindow/windowmain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls: kinds, captions, places at the design size,
 // fonts, keyboard order and first values.
 #include "mainwindow/windowmain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's document commands and its preferences. The work lives
 // in documents/.
 #include "mainwindow/windowmain.h"

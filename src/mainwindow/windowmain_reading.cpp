@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's reading commands and the voice, speed and highlight
 // choices. Reading itself lives in speech/readaloud.
 #include "mainwindow/windowmain.h"

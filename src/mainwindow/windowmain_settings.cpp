@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls and the editor's settings, tied in one place.
 #include "mainwindow/windowmain.h"
 

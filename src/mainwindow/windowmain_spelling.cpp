@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's spell-check commands and the spelling-language menu.
 
 #include "mainwindow/windowmain.h"

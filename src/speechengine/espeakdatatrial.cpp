@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "speechengine/childtrial.h"
 #include "speechengine/espeakworker.h"
 #include "speechengine/stderrcapture.h"

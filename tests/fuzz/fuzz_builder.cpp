@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary builder's promise: from any word list it takes, in any
 // encoding it accepts, it writes a dictionary that knows every word of the
 // list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dictionary file of any bytes at all: opened, its items listed and read,
 // then checked and searched through as the program does. Whatever the file
 // holds, the program answers or says the dictionary is damaged, once.

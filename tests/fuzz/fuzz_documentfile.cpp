@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document reader and writer: any file opens, and saving it unchanged
 // gives back its bytes with every line ending made the file's most common one
 // and one line ending added when the text lacks it; any text saves in a form

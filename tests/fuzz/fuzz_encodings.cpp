@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TextEncoding over every encoding the dictionary builder accepts: whatever
 // it encodes decodes back to the same text, and what it refuses it says where.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences reader: any file gives nine lines, which written and read
 // again stay the same; every colour it reads it writes back as itself;
 // numbers stay within int.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text handed to espeak-ng: whatever the user typed or opened, what
 // espeak-ng gets is clean UTF-8 with one character for each of the text's
 // characters, so that the reading's progress counts them alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word splitter, the word test and the suggestion search, on real
 // dictionaries built at start-up by the real builder from the hand-made word
 // list, in a one-byte, a UTF-8 and two multi-byte encodings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "recordingspeechengine.h"
 
 RecordingSpeechEngine::RecordingSpeechEngine(Setup setup, std::shared_ptr<Log> log)

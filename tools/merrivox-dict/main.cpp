@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // merrivox-dict: builds Merrivox dictionaries and inspects and queries them
 // with the program's own spelling engine.
 #include "commands.h"

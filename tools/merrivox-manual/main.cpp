@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // merrivox-manual PAGES.html DICT_FOLDER OUT.pdf
 //
 // Makes the manual: pictures of the real windows, drawn offscreen, laid out
