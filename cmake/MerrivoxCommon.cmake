@@ -22,6 +22,12 @@ set(MERRIVOX_MANUAL_NAME
 configure_file(${PROJECT_SOURCE_DIR}/cmake/version.h.in
   ${PROJECT_BINARY_DIR}/generated/version.h @ONLY)
 
+# Hardened as Debian builds its packages: fortified C library calls where the
+# code is optimised, and every relocation resolved and made read-only at start.
+target_compile_definitions(merrivox_common INTERFACE
+  $<$<AND:$<NOT:$<CONFIG:Debug>>,$<NOT:$<BOOL:${MERRIVOX_SANITIZERS}>>>:_FORTIFY_SOURCE=2>)
+target_link_options(merrivox_common INTERFACE -Wl,-z,relro,-z,now)
+
 if(MERRIVOX_WERROR)
   target_compile_options(merrivox_common INTERFACE -Werror)
 endif()
