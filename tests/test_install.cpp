@@ -127,6 +127,8 @@ void TestInstall::installsEverything_data()
     QTest::newRow("desktop entry") << u"share/applications/merrivox.desktop"_s << false;
     QTest::newRow("AppStream file") << u"share/metainfo/org.merrivox.Merrivox.metainfo.xml"_s
                                     << false;
+    QTest::newRow("AppStream screenshot") << u"share/merrivox/screenshots/main-window.png"_s
+                                          << false;
     QTest::newRow("manual page") << u"share/man/man1/merrivox.1.gz"_s << false;
     QTest::newRow("dictionary tool's manual page") << u"share/man/man1/merrivox-dict.1.gz"_s
                                                    << false;

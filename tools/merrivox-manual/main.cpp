@@ -11,14 +11,19 @@
 #include <QFile>
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char **argv)
 {
     // Never on the user's screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     App app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 4) {
-        std::fputs("usage: merrivox-manual PAGES.html DICT_FOLDER OUT.pdf\n", stderr);
+    if (args.size() != 4 && args.size() != 5) {
+        std::fputs("usage: merrivox-manual PAGES.html DICT_FOLDER OUT.pdf [SCREENSHOT.png]\n"
+                   "  SCREENSHOT.png: the main window's picture once more, for the\n"
+                   "  AppStream file\n",
+                   stderr);
         return 2;
     }
 
@@ -39,6 +44,11 @@ int main(int argc, char **argv)
     if (const QString error = writeManual(html, shots.pictures, args.at(3)); !error.isEmpty()) {
         std::fprintf(stderr, "merrivox-manual: %s: %s\n", qPrintable(args.at(3)),
                      qPrintable(error));
+        return 1;
+    }
+    if (args.size() == 5 && !shots.pictures.value(u"main-window"_s).save(args.at(4), "PNG")) {
+        std::fprintf(stderr, "merrivox-manual: %s: could not be written\n",
+                     qPrintable(args.at(4)));
         return 1;
     }
     return 0;
