@@ -93,4 +93,17 @@ double heardLength(const Recording &recording)
     return first && last ? double(*last - *first) * 1000 / Rate : 0;
 }
 
+std::optional<std::vector<double>> heardAfter(const Recording &recording,
+                                              const std::vector<Clock::time_point> &moments)
+{
+    std::vector<double> after;
+    for (const auto &moment : moments) {
+        const auto heard = recording.firstLoudAfter(moment);
+        if (!heard)
+            return std::nullopt;
+        after.push_back(ms(*heard - moment));
+    }
+    return after;
+}
+
 } // namespace ReadingBench

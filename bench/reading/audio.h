@@ -43,6 +43,11 @@ double quietNear(const std::vector<Quiet> &stretches, qint64 at, qint64 slack);
 
 std::optional<qint64> lastLoud(const std::vector<qint16> &samples);
 
+// For each moment, how long until the recording's next loud sample, in
+// milliseconds; nothing when one of them was never followed by sound.
+std::optional<std::vector<double>> heardAfter(const Recording &recording,
+                                              const std::vector<Clock::time_point> &moments);
+
 // From the first sound heard to the last, in milliseconds.
 double heardLength(const Recording &recording);
 

@@ -2,6 +2,7 @@
 // Speaking while the child types: how soon the letter or word just typed is
 // heard, and what typing at a steady pace with every echo on costs.
 
+#include "audio.h"
 #include "benchmarks.h"
 #include "common.h"
 #include "cpu.h"
@@ -97,15 +98,12 @@ void BM_EchoFirstSound(benchmark::State &state)
     runUntil([] { return !reading(); }, 5000);
     runFor(100);
     const Recording recording = monitor.stop();
-    std::vector<double> toHeard;
-    for (const auto &pressed : presses) {
-        const auto heard = recording.firstLoudAfter(pressed);
-        if (!heard) {
-            state.SkipWithError("nothing heard on the monitor");
-            return;
-        }
-        toHeard.push_back(ms(*heard - pressed));
+    const auto heard = heardAfter(recording, presses);
+    if (!heard) {
+        state.SkipWithError("nothing heard on the monitor");
+        return;
     }
+    const std::vector<double> &toHeard = *heard;
     echoSwitches(false, false, false);
     state.counters["out_median_ms"] = median(toOut);
     state.counters["out_worst_ms"] = largest(toOut);

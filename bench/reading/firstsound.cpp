@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How soon "Read From Start" is heard, in each highlight mode.
 
+#include "audio.h"
 #include "benchmarks.h"
 #include "common.h"
 #include "mainwindow/windowmain.h"
@@ -46,15 +47,12 @@ void BM_FirstSound(benchmark::State &state)
         runFor(350);
     }
     const Recording recording = monitor.stop();
-    std::vector<double> toHeard;
-    for (const auto &clicked : clicks) {
-        const auto heard = recording.firstLoudAfter(clicked);
-        if (!heard) {
-            state.SkipWithError("nothing heard on the monitor");
-            return;
-        }
-        toHeard.push_back(ms(*heard - clicked));
+    const auto heard = heardAfter(recording, clicks);
+    if (!heard) {
+        state.SkipWithError("nothing heard on the monitor");
+        return;
     }
+    const std::vector<double> &toHeard = *heard;
 
     static const char *const modes[] = {"Highlight Sentence", "Highlight Word", "No Highlight"};
     state.counters["out_worst_ms"] = largest(toOut);

@@ -75,6 +75,30 @@ bool readWhole(Recording &recording, Clock::time_point &clicked)
     return finished;
 }
 
+// How soon each lit word was handed to the device and heard, and the word
+// heard last after its highlight.
+struct HighlightTimes
+{
+    std::vector<double> toOut;
+    std::vector<double> toHeard;
+    std::string slowest;
+};
+
+HighlightTimes highlightTimes(const std::vector<Piece> &pieces, const Recording &words)
+{
+    HighlightTimes times;
+    for (const Piece &piece : pieces) {
+        const auto heard = words.firstLoudAfter(piece.selected);
+        if (!heard)
+            continue;
+        times.toOut.push_back(ms(piece.firstOut - piece.selected));
+        times.toHeard.push_back(ms(*heard - piece.selected));
+        if (times.toHeard.back() >= largest(times.toHeard))
+            times.slowest = Paragraph.mid(piece.start, piece.length).trimmed().toStdString();
+    }
+    return times;
+}
+
 bool endsSentence(const QString &word)
 {
     const QString trimmed = word.trimmed();
@@ -190,14 +214,7 @@ void BM_WordJoins(benchmark::State &state)
     g_summary["1 comma pauses: word mode / whole"] =
         commas + " ms, worst difference " + figure(commaWorst, 0) + " ms (target <= 50)";
 
-    std::vector<double> toOut, toHeard;
-    for (const Piece &piece : pieces) {
-        const auto heard = words.firstLoudAfter(piece.selected);
-        if (!heard)
-            continue;
-        toOut.push_back(ms(piece.firstOut - piece.selected));
-        toHeard.push_back(ms(*heard - piece.selected));
-    }
+    const auto [toOut, toHeard, slowest] = highlightTimes(pieces, words);
     state.counters["highlight_to_heard_worst_ms"] = largest(toHeard);
     g_summary["2 highlight -> its word's first sound: out / heard"] =
         "worst " + figure(largest(toOut)) + " / " + figure(largest(toHeard)) + " ms, median " +
@@ -230,17 +247,7 @@ void BM_FliteWordMode(benchmark::State &state)
     chooseVoice(Voice);
     const double wordLength = heardLength(words);
     const double wholeLength = heardLength(whole);
-    std::vector<double> toOut, toHeard;
-    std::string slowest;
-    for (const Piece &piece : pieces) {
-        const auto heard = words.firstLoudAfter(piece.selected);
-        if (!heard)
-            continue;
-        toOut.push_back(ms(piece.firstOut - piece.selected));
-        toHeard.push_back(ms(*heard - piece.selected));
-        if (toHeard.back() >= largest(toHeard))
-            slowest = Paragraph.mid(piece.start, piece.length).trimmed().toStdString();
-    }
+    const auto [toOut, toHeard, slowest] = highlightTimes(pieces, words);
     const double ratio = wholeLength > 0 ? wordLength / wholeLength : 0;
     state.counters["length_ratio"] = ratio;
     state.counters["highlight_to_heard_worst_ms"] = largest(toHeard);

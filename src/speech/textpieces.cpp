@@ -12,17 +12,22 @@ bool endsOldText(const QString &c)
     return c == QString(QChar(0)) || c == u"\u001A" || c == u"\u00FF";
 }
 
-bool isApostrophe(const QString &c)
-{
-    return c == u"'" || c == u"\u2019";
-}
-
 bool isLetterOrDigit(const QString &c)
 {
     return !c.isEmpty() && c.front().isLetterOrNumber();
 }
 
 } // namespace
+
+bool isApostrophe(QChar c)
+{
+    return c == u'\'' || c == u'\u2019';
+}
+
+bool isApostrophe(const QString &c)
+{
+    return c.size() == 1 && isApostrophe(c.front());
+}
 
 bool isWordBreak(const QString &c)
 {

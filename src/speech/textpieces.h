@@ -16,6 +16,9 @@ bool isWordBreak(const QString &c);
 // A character that ends a sentence: a line break, «.», «!», «?», or one of
 // the characters that end the text in old files.
 bool isSentenceBreak(const QString &c);
+// A straight or a curly apostrophe.
+bool isApostrophe(QChar c);
+bool isApostrophe(const QString &c);
 // A letter or digit, or an apostrophe between two of them: part of a word.
 bool inWord(const TextArea &memo, qint64 at);
 // The text from begin to end (0-based, exclusive), without copying the whole

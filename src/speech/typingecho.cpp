@@ -21,16 +21,6 @@ const QString Group = u"Echo"_s;
 constexpr qint64 LongestWord = 100;
 constexpr qint64 LongestSentence = 600;
 
-bool isApostrophe(QChar c)
-{
-    return c == u'\'' || c == u'\u2019';
-}
-
-bool isApostrophe(const QString &c)
-{
-    return c.size() == 1 && isApostrophe(c.front());
-}
-
 bool isFullStop(const QString &c)
 {
     return c == u"." || c == u"!" || c == u"?";

@@ -178,8 +178,8 @@ void SpeechWorker::prepare(const std::shared_ptr<SpeechClient> &client, const QS
                      return !gaveWay;
                  });
                  if (gaveWay && !client->cancelled.load()) {
-                     client->sentence = std::make_shared<PreparedSentence>(
-                         PreparedSentence{SentenceAudio(sentence), settings, endPause, false});
+                     prepared->audio = SentenceAudio(sentence);
+                     prepared->synthesised = false;
                      client->preparedSamples.store(0);
                  } else if (!done) {
                      dropSentence(*client);
