@@ -36,6 +36,8 @@ private slots:
     void okClosesTheModalWindowOverItsParent();
     void helpOpensTheManualOrSaysItWasNotFound_data();
     void helpOpensTheManualOrSaysItWasNotFound();
+    void helpOpensTheManualInTheInterfacesLanguage_data();
+    void helpOpensTheManualInTheInterfacesLanguage();
 };
 
 void TestAbout::showsTheMakerAndTheLink()
@@ -177,6 +179,40 @@ void TestAbout::helpOpensTheManualOrSaysItWasNotFound()
         manualThere ? QList<QUrl>{QUrl::fromLocalFile(manual)} : QList<QUrl>{};
     QCOMPARE(dialogs.openedUrls, tried);
     QCOMPARE(dialogs.messages, opened ? QStringList{} : QStringList{notFound});
+}
+
+void TestAbout::helpOpensTheManualInTheInterfacesLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("translated");
+    QTest::addColumn<QString>("opened");
+
+    const QString english = u"Merrivox Manual Windows 1_8.pdf"_s;
+    const QString french = u"Merrivox Manual Windows 1_8.fr.pdf"_s;
+    const QString british = u"Merrivox Manual Windows 1_8.en_GB.pdf"_s;
+    QTest::newRow("French") << u"fr"_s << QStringList{french} << french;
+    QTest::newRow("no German one") << u"de"_s << QStringList{french} << english;
+    QTest::newRow("US English") << u"en_US"_s << QStringList{french, british} << english;
+    QTest::newRow("British") << u"en_GB"_s << QStringList{british} << british;
+    QTest::newRow("British takes English") << u"en_GB"_s
+                                           << QStringList{u"Merrivox Manual Windows 1_8.en.pdf"_s}
+                                           << u"Merrivox Manual Windows 1_8.en.pdf"_s;
+}
+
+void TestAbout::helpOpensTheManualInTheInterfacesLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, translated);
+    QFETCH(QString, opened);
+    QTemporaryDir dir;
+    for (const QString &name : translated << u"Merrivox Manual Windows 1_8.pdf"_s) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+    }
+    ScriptedDialogs dialogs;
+    Help::openManual(dialogs, nullptr, dir.path(), language);
+    QCOMPARE(dialogs.openedUrls, QList<QUrl>{QUrl::fromLocalFile(dir.filePath(opened))});
 }
 
 QTEST_MAIN(TestAbout)

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption of every designed window is readable whole at the window's
-// design size: no letter and no colon cut off.
+// design size, in each of the interface's languages: no letter and no colon
+// cut off. In a translated interface no English text is left, and no menu
+// has one access key twice.
 #include "documents/unsavedchangesdialogs.h"
 #include "platform/programfont.h"
 #include "platform/textarea.h"
 #include "presentation/windowabout.h"
 #include "presentation/windowprintdialog.h"
 #include "presentation/windowsplash.h"
+#include "interfacetexts.h"
+#include "presentation/interfacelanguage.h"
 #include "readablewhole.h"
 #include "speech/windowsavingsound.h"
 #include "spellcheck/magicspellerinterfacewnd.h"
@@ -17,6 +21,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,11 +42,45 @@ private slots:
     void initTestCase() { useProgramFont(); }
     void dialogsAreReadableWhole_data();
     void dialogsAreReadableWhole();
+    void mainWindowAndColourWindowAreReadableWhole_data();
     void mainWindowAndColourWindowAreReadableWhole();
+    void cleanup();
 };
+
+namespace {
+
+void addLanguageColumn()
+{
+    QTest::addColumn<QString>("language");
+}
+
+// US English is the program's own words, British English differs only in
+// its spelling: neither is checked for English left in it.
+bool translated(const QString &code)
+{
+    return !code.startsWith(u"en");
+}
+
+QStringList faults(const QWidget &window, const QString &code)
+{
+    QStringList found = captionsCutShort(window);
+    if (translated(code)) {
+        for (const QString &text : InterfaceTexts::untranslated(window, code))
+            found.append(u"untranslated: "_s + text);
+    }
+    return found;
+}
+
+} // namespace
+
+void TestCaptions::cleanup()
+{
+    InterfaceLanguage::install(InterfaceLanguage::usEnglish(), {});
+}
 
 void TestCaptions::dialogsAreReadableWhole_data()
 {
+    addLanguageColumn();
     QTest::addColumn<Make>("make");
     static int printFontSize = 0;
     static ScriptedDialogs dialogs;
@@ -50,18 +89,19 @@ void TestCaptions::dialogsAreReadableWhole_data()
     static SpellCheckWalk walk{speller};
     static TextArea memo;
 
-    QTest::newRow("About") << Make([] { return std::make_unique<WindowAbout>(dialogs); });
-    QTest::newRow("splash") << Make([] { return std::make_unique<WindowSplash>(); });
-    QTest::newRow("print size") << Make(
-        [] { return std::make_unique<WindowPrintDialog>(printFontSize); });
-    QTest::newRow("saving sound") << Make([] { return std::make_unique<WindowSavingSound>(); });
-    QTest::newRow("new file") << Make(
-        [] { return std::make_unique<WindowNewFileDialog>(UnsavedChangesActions{}); });
-    QTest::newRow("open file") << Make(
-        [] { return std::make_unique<WindowNewOpenDialog>(UnsavedChangesActions{}); });
-    QTest::newRow("quit") << Make(
-        [] { return std::make_unique<WindowSaveCloseDialog>(UnsavedChangesActions{}); });
-    QTest::newRow("spell check") << Make([] {
+    QList<std::pair<const char *, Make>> rows;
+    rows.append({"About", Make([] { return std::make_unique<WindowAbout>(dialogs); })});
+    rows.append({"splash", Make([] { return std::make_unique<WindowSplash>(); })});
+    rows.append({"print size", Make(
+        [] { return std::make_unique<WindowPrintDialog>(printFontSize); })});
+    rows.append({"saving sound", Make([] { return std::make_unique<WindowSavingSound>(); })});
+    rows.append({"new file", Make(
+        [] { return std::make_unique<WindowNewFileDialog>(UnsavedChangesActions{}); })});
+    rows.append({"open file", Make(
+        [] { return std::make_unique<WindowNewOpenDialog>(UnsavedChangesActions{}); })});
+    rows.append({"quit", Make(
+        [] { return std::make_unique<WindowSaveCloseDialog>(UnsavedChangesActions{}); })});
+    rows.append({"spell check", Make([] {
         // Open on a word it does not know, so that every control shows.
         speller.MagicSpeller_initialize(DictFixture::makeDictionary(
             dictionaries.filePath(u"Dict/test dict"_s), {u"a"_s, u"story"_s}));
@@ -74,27 +114,55 @@ void TestCaptions::dialogsAreReadableWhole_data()
                                               }});
         dialog->resize(MagicSpellerInterfaceWnd::DesignSize);
         return dialog;
-    });
+    })});
+    for (const InterfaceLanguage::Language &language : InterfaceLanguage::all()) {
+        for (const auto &[name, make] : std::as_const(rows))
+            QTest::addRow("%s %s", language.code, name) << QString::fromLatin1(language.code) << make;
+    }
 }
 
 void TestCaptions::dialogsAreReadableWhole()
 {
+    QFETCH(QString, language);
     QFETCH(Make, make);
+    InterfaceLanguage::install(*InterfaceLanguage::forCode(language),
+                               InterfaceTexts::translationsFolder());
     const std::unique_ptr<QWidget> window = make();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    const QStringList cut = captionsCutShort(*window);
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
+    const QStringList found = faults(*window, language);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u"; "_s)));
+}
+
+void TestCaptions::mainWindowAndColourWindowAreReadableWhole_data()
+{
+    addLanguageColumn();
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("en_US") << u"en_US"_s << QByteArray("en_US.UTF-8");
+    QTest::newRow("en_GB") << u"en_GB"_s << QByteArray("en_GB.UTF-8");
+    QTest::newRow("fr") << u"fr"_s << QByteArray("fr_FR.UTF-8");
+    QTest::newRow("de") << u"de"_s << QByteArray("de_DE.UTF-8");
+    QTest::newRow("is") << u"is"_s << QByteArray("is_IS.UTF-8");
+    QTest::newRow("it") << u"it"_s << QByteArray("it_IT.UTF-8");
+    QTest::newRow("es") << u"es"_s << QByteArray("es_ES.UTF-8");
 }
 
 void TestCaptions::mainWindowAndColourWindowAreReadableWhole()
 {
-    WindowHarness h;
+    QFETCH(QString, language);
+    QFETCH(QByteArray, locale);
+    // The window speaks the desktop's language.
+    qputenv("LANG", locale);
+    WindowHarness h({1, true, WindowHarness::threeVoices(), true},
+                    InterfaceTexts::translationsFolder());
+    qputenv("LANG", "C.UTF-8");
     h.window.Open();
     h.window.showNormal();
     h.window.setContentSize(WindowMain::DesignSize);
     QTRY_COMPARE(h.window.content()->size(), WindowMain::DesignSize);
-    QStringList cut = captionsCutShort(h.window);
+    QStringList cut = faults(h.window, language);
+    if (language != u"en_US")
+        cut += InterfaceTexts::duplicateAccessKeys(*h.window.Menu);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
 
     // The colour window, while the C button shows it.
@@ -105,7 +173,7 @@ void TestCaptions::mainWindowAndColourWindowAreReadableWhole()
         if (!dialog || checked)
             return;
         checked = true;
-        cut = captionsCutShort(*dialog);
+        cut = faults(*dialog, language);
         dialog->done(QDialog::Rejected);
     });
     poll.start(0);

@@ -50,8 +50,8 @@ QStringList selfCheckItems()
 {
     QStringList items{u"main window"_s};
     for (const SpellingLanguage &language : SpellingLanguages::all())
-        items.append(language.caption + u" dictionary"_s);
-    items << u"manual"_s << u"speech"_s << u"speech"_s;
+        items.append(QString::fromUtf8(language.caption) + u" dictionary"_s);
+    items << u"interface"_s << u"manual"_s << u"speech"_s << u"speech"_s;
     return items;
 }
 
@@ -120,7 +120,7 @@ void TestInstall::installsEverything_data()
     QTest::newRow("program") << u"bin/merrivox"_s << true;
     QTest::newRow("dictionary tool") << u"bin/merrivox-dict"_s << true;
     for (const SpellingLanguage &language : SpellingLanguages::all()) {
-        QTest::addRow("%s dictionary", qPrintable(language.caption))
+        QTest::addRow("%s dictionary", language.caption)
             << u"share/merrivox/Dict/"_s + language.dictionaryFile << false;
     }
     QTest::newRow("manual") << u"share/merrivox/"_s + manualName << false;

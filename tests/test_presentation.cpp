@@ -134,7 +134,9 @@ private slots:
             u"MenuSpellingBr|&British English|"_s, u"MenuSpellingUS|&US English +|"_s,
             u"MenuSpellingFrench|&French|"_s, u"MenuSpellingGerman|&German|"_s,
             u"MenuSpellingIcelandic|&Icelandic|"_s, u"MenuSpellingItalian|&Italian|"_s,
-            u"MenuSpellingSpanish|&Spanish|"_s, u"MenuSpellCheck|Spe&ll Check|Ctrl+;"_s,
+            u"MenuSpellingSpanish|&Spanish|"_s,
+            u"MenuSpellingSeparator|-|"_s,
+            u"MenuVoiceFollowsSpelling|&Voice Follows Spelling Language|"_s, u"MenuSpellCheck|Spe&ll Check|Ctrl+;"_s,
             u"MenuReading|&Reading|"_s,
             u"MenuReadStart|R&ead From Start  |Ctrl+R"_s,
             u"MenuReadFromCursor|Re&ad From Cursor|Ctrl+E"_s, u"MenuStop|&Stop Reading|Ctrl+T"_s,
@@ -148,6 +150,12 @@ private slots:
             u"MenuHighlightWord|Highlight &Word|Ctrl+U"_s, u"MenuNoHighlight|&No Highlight|Ctrl+K"_s,
             u"HelpMenu|&Help|"_s,
             u"MenuHelp|Hel&p|Ctrl+Shift+H"_s, u"MenuAbout|&About Merrivox|Ctrl+Shift+A"_s,
+            u"HelpSeparator|-|"_s, u"MenuInterfaceLanguage|Interface &Language|"_s,
+            u"MenuInterfaceSame|Same As The &Computer|"_s, u"MenuInterfaceSeparator|-|"_s,
+            u"MenuInterface_en_US|&English (US)|"_s, u"MenuInterface_en_GB|English (&UK)|"_s,
+            u"MenuInterface_fr|&Fran\u00e7ais|"_s, u"MenuInterface_de|&Deutsch|"_s,
+            u"MenuInterface_is|\u00cdslen&ska|"_s, u"MenuInterface_it|&Italiano|"_s,
+            u"MenuInterface_es|Es&pa\u00f1ol|"_s,
         };
         // A fresh window before its preferences mark a language.
         WindowHarness h;

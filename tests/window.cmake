@@ -42,7 +42,10 @@ add_test(NAME test_presentation_xcb
     contextMenuOffersFiveEntries)
 set_tests_properties(test_presentation_xcb PROPERTIES
   TIMEOUT 300
-  ENVIRONMENT "QT_QPA_PLATFORM=xcb;MERRIVOX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  ENVIRONMENT "QT_QPA_PLATFORM=xcb;MERRIVOX_SOURCE_DIR=${PROJECT_SOURCE_DIR};${MERRIVOX_TEST_LOCALE}")
 # Every caption of every designed window readable whole at the design size.
 merrivox_add_test(test_captions SOURCES test_captions.cpp
   LIBS merrivox_mainwindow merrivox_testsupport PkgConfig::LIBZIP)
+# The program in each of its languages.
+merrivox_add_test(test_interfacelanguage SOURCES test_interfacelanguage.cpp
+  LIBS merrivox_mainwindow merrivox_testsupport)

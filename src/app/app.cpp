@@ -7,6 +7,7 @@
 #include "mainwindow/windowmain.h"
 #include "platform/programfont.h"
 #include "presentation/help.h"
+#include "presentation/interfacelanguage.h"
 #include "presentation/pictures.h"
 #include "speechengine/installedspeechengine.h"
 #include "spelling/dictionarycontainer.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUrl>
 
 #include <cstdio>
@@ -266,9 +268,24 @@ int App::selfCheck()
         const QString fault = dictionaryFault(path, &inflated);
         const QString size = QLocale().formattedDataSize(inflated, 1, QLocale::DataSizeSIFormat);
         result(fault.isEmpty(),
-               u"%1 dictionary: %2 (%3)"_s.arg(language.caption, QDir::toNativeSeparators(path),
+               u"%1 dictionary: %2 (%3)"_s.arg(QString::fromUtf8(language.caption), QDir::toNativeSeparators(path),
                                                fault.isEmpty() ? size + u" of words"_s : fault));
     }
+
+    // The translations of the interface, each one readable.
+    const QString translations = InterfaceLanguage::translationsFolder(folder);
+    QStringList missing;
+    for (const InterfaceLanguage::Language &language : InterfaceLanguage::all()) {
+        QTranslator translator;
+        if (&language != &InterfaceLanguage::usEnglish()
+            && !translator.load(u"merrivox_"_s + QLatin1StringView(language.code), translations))
+            missing.append(QString::fromLatin1(language.code));
+    }
+    result(missing.isEmpty(),
+           u"interface: %1 languages, translations in %2%3"_s.arg(
+               QString::number(InterfaceLanguage::all().size()),
+               QDir::toNativeSeparators(translations),
+               missing.isEmpty() ? QString() : u" (missing: "_s + missing.join(u", "_s) + u')'));
 
     // Where Help looks for it.
     NotingDialogs help;

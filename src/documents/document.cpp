@@ -16,10 +16,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString UntitledTitle = u"Merrivox - Untitled.txt"_s;
-const QString UnableToOpen = u"Unable To Open The File"_s;
-const QString UnableToSave = u"Unable To Save The File"_s;
-const QString TooLargeToOpen = u"This File Is Too Large To Open"_s;
+QString untitledTitle()
+{
+    return QCoreApplication::translate("Document", "Merrivox - Untitled.txt");
+}
+
+QString unableToOpen()
+{
+    return QCoreApplication::translate("Document", "Unable To Open The File");
+}
+
+QString unableToSave()
+{
+    return QCoreApplication::translate("Document", "Unable To Save The File");
+}
+
+QString tooLargeToOpen()
+{
+    return QCoreApplication::translate("Document", "This File Is Too Large To Open");
+}
 
 } // namespace
 
@@ -62,7 +77,7 @@ void Document::discardText()
     TextChange = false;
     AllreadySaved = false;
     m_format = DocumentFormat();
-    m_window.window.setWindowTitle(UntitledTitle);
+    m_window.window.setWindowTitle(untitledTitle());
 }
 
 void Document::OpenFile()
@@ -80,7 +95,7 @@ void Document::OpenFile()
 
 void Document::openWithDialog()
 {
-    const QString path = m_window.dialogs.openFileName(&m_window.window, u"Select Text File"_s,
+    const QString path = m_window.dialogs.openFileName(&m_window.window, QCoreApplication::translate("Document", "Select Text File"),
                                                        FileTypesMain::TextFilter());
     if (!path.isEmpty())
         OpenDocumentFile(path);
@@ -92,8 +107,8 @@ bool Document::OpenDocumentFile(const QString &path)
     const std::optional<DocumentFile::Decoded> file = DocumentFile::read(path, &error);
     if (!file) {
         m_window.dialogs.messageBox(&m_window.window, error == DocumentFile::ReadError::TooLarge
-                                                          ? TooLargeToOpen
-                                                          : UnableToOpen);
+                                                          ? tooLargeToOpen()
+                                                              : unableToOpen());
         return false;
     }
     m_window.stopReading();
@@ -126,7 +141,7 @@ void Document::SaveText()
 void Document::SaveAs()
 {
     const QString path = m_window.dialogs.saveFileNameWithExtension(
-        &m_window.window, u"Untitled"_s, FileTypesMain::SaveAsFilter(),
+        &m_window.window, QCoreApplication::translate("Document", "Untitled"), FileTypesMain::SaveAsFilter(),
         FileTypesMain::SaveAsExtension());
     if (path.isEmpty())
         return;
@@ -142,7 +157,7 @@ bool Document::saveTo(const QString &path)
 {
     if (DocumentFile::write(path, m_window.EditFieldMemo.Text(), m_format))
         return true;
-    m_window.dialogs.messageBox(&m_window.window, UnableToSave);
+    m_window.dialogs.messageBox(&m_window.window, unableToSave());
     return false;
 }
 
@@ -218,5 +233,5 @@ void Document::EditFieldMemo_DropObject(const QStringList &files)
     memo.update();
     refreshUndoControls();
     if (skipped)
-        m_window.dialogs.messageBox(&m_window.window, UnableToOpen);
+        m_window.dialogs.messageBox(&m_window.window, unableToOpen());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The file types of documents: Open filters on text files of these
@@ -15,7 +16,7 @@ inline QString TextFilter()
 
 inline QString SaveAsFilter()
 {
-    return QStringLiteral("Text File (*.txt)");
+    return QCoreApplication::translate("FileTypesMain", "Text File (*.txt)");
 }
 
 inline QString SaveAsExtension()

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "settings/editorsettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,7 +62,7 @@ void Preferences::LoadPrefs()
     }
     QFile file(filePath());
     if (!file.exists()) {
-        writeFile(filePath(), PrefsFormat::defaults());
+        m_madeAtThisStart = writeFile(filePath(), PrefsFormat::defaults());
         applyDefaults();
         return;
     }
@@ -133,6 +134,6 @@ void Preferences::SavePrefs()
     const bool saved = QFile::exists(filePath()) && writeFile(filePath(), lines);
     if (!saved && !m_failureShown) {
         m_failureShown = true;
-        w.dialogs.messageBox(&w.window, u"Unable To Save Preferences"_s);
+        w.dialogs.messageBox(&w.window, QCoreApplication::translate("Preferences", "Unable To Save Preferences"));
     }
 }

@@ -38,6 +38,9 @@ public:
 
     void LoadPrefs();
     void SavePrefs();
+    // The preferences file did not exist when LoadPrefs ran, and was made
+    // with the defaults: this is the user's first start.
+    bool madeAtThisStart() const { return m_madeAtThisStart; }
 
 private:
     void apply(const QStringList &lines);
@@ -46,4 +49,5 @@ private:
     Window m_window;
     // One message per run is enough: a dragged slider would otherwise bring dozens.
     bool m_failureShown = false;
+    bool m_madeAtThisStart = false;
 };

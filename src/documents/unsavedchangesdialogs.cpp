@@ -15,11 +15,11 @@ struct UnsavedChangesDialog::Design
     struct Button
     {
         const char *name;
-        QString caption;
+        const char *caption;
         int tabIndex;
     };
 
-    QString consequence;
+    const char *consequence;
     int messageWidth;
     bool closeBox;
     Button left;
@@ -31,31 +31,31 @@ namespace {
 
 // clang-format off
 const UnsavedChangesDialog::Design newFile{
-    .consequence = u"If you create a new file, all unsaved text will be lost."_s,
+    .consequence = QT_TRANSLATE_NOOP("UnsavedChangesDialog", "If you create a new file, all unsaved text will be lost."),
     .messageWidth = 553,
     .closeBox = false,
     //        name                   caption          tab index
-    .left  = {"PushButtonNewFile",   u"New File"_s,   2},
-    .save  = {"PushButtonSave",      u"Save"_s,       0},
-    .right = {"PushButtonCancle",    u"Cancel"_s,     1},
+    .left  = {"PushButtonNewFile",   QT_TRANSLATE_NOOP("UnsavedChangesDialog", "New File"),   2},
+    .save  = {"PushButtonSave",      QT_TRANSLATE_NOOP("UnsavedChangesDialog", "Save"),       0},
+    .right = {"PushButtonCancle",    QT_TRANSLATE_NOOP("UnsavedChangesDialog", "Cancel"),     1},
 };
 
 const UnsavedChangesDialog::Design newOpen{
-    .consequence = u"If you open another file, all unsaved text will be lost."_s,
+    .consequence = QT_TRANSLATE_NOOP("UnsavedChangesDialog", "If you open another file, all unsaved text will be lost."),
     .messageWidth = 583,
     .closeBox = true,
-    .left  = {"PushButtonOpenFile",  u"Open File"_s,  2},
-    .save  = {"PushButtonSave",      u"Save"_s,       0},
-    .right = {"PushButtonCancle",    u"Cancel"_s,     1},
+    .left  = {"PushButtonOpenFile",  QT_TRANSLATE_NOOP("UnsavedChangesDialog", "Open File"),  2},
+    .save  = {"PushButtonSave",      QT_TRANSLATE_NOOP("UnsavedChangesDialog", "Save"),       0},
+    .right = {"PushButtonCancle",    QT_TRANSLATE_NOOP("UnsavedChangesDialog", "Cancel"),     1},
 };
 
 const UnsavedChangesDialog::Design saveClose{
-    .consequence = u"If you quit, all unsaved text will be lost."_s,
+    .consequence = QT_TRANSLATE_NOOP("UnsavedChangesDialog", "If you quit, all unsaved text will be lost."),
     .messageWidth = 583,
     .closeBox = false,
-    .left  = {"PushButtonDontSave",  u"Don't Save"_s, 2},
-    .save  = {"PushButtonSave",      u"Save"_s,       1},
-    .right = {"PushButtonCancle",    u"Don't Quit"_s, 0},
+    .left  = {"PushButtonDontSave",  QT_TRANSLATE_NOOP("UnsavedChangesDialog", "Don't Save"), 2},
+    .save  = {"PushButtonSave",      QT_TRANSLATE_NOOP("UnsavedChangesDialog", "Save"),       1},
+    .right = {"PushButtonCancle",    QT_TRANSLATE_NOOP("UnsavedChangesDialog", "Don't Quit"), 0},
 };
 // clang-format on
 
@@ -75,12 +75,12 @@ UnsavedChangesDialog::UnsavedChangesDialog(const Design &design, UnsavedChangesA
     , m_actions(std::move(actions))
     , m_closeBox(design.closeBox)
 {
-    setWindowTitle(u"New File Dialog"_s);
+    setWindowTitle(tr("New File Dialog"));
     setFixedSize(620, 375);
     setModal(true);
 
-    const QString message = QStringList{u"Warning!"_s, QString(),
-                                        u"This text has not been saved."_s, design.consequence}
+    const QString message = QStringList{tr("Warning!"), QString(), tr("This text has not been saved."),
+                                        tr(design.consequence)}
                                 .join(u"\r\n");
     const DesignTable t(this);
     const Design::Button &l = design.left, &s = design.save, &r = design.right;
@@ -88,9 +88,9 @@ UnsavedChangesDialog::UnsavedChangesDialog(const Design &design, UnsavedChangesA
     //                               name           caption      left  top                width  height  size  bold
     StaticText1      = t.label(     {"StaticText1", message,       33,  40,  design.messageWidth,    233,   30, true},
                                     {.alignment = Qt::AlignLeft | Qt::AlignTop, .wordWrap = true});
-    m_left           = t.pushButton({l.name,        l.caption,     33, 298,                  156,     42,   25, true});
-    PushButtonSave   = t.pushButton({s.name,        s.caption,    259, 298,                  156,     42,   25, true});
-    PushButtonCancle = t.pushButton({r.name,        r.caption,    437, 298,                  156,     42,   25, true});
+    m_left           = t.pushButton({l.name,        tr(l.caption),     33, 298,                  156,     42,   25, true});
+    PushButtonSave   = t.pushButton({s.name,        tr(s.caption),    259, 298,                  156,     42,   25, true});
+    PushButtonCancle = t.pushButton({r.name,        tr(r.caption),    437, 298,                  156,     42,   25, true});
     // clang-format on
 
     // Enter means Save wherever the focus is, so no button takes Enter for itself.

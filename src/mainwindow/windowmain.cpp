@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
 #include "platform/textarea.h"
+#include "presentation/interfacelanguage.h"
 #include "presentation/appearance.h"
 #include "presentation/clipboard.h"
 #include "presentation/maker.h"
@@ -15,12 +16,15 @@
 #include "speech/readaloud.h"
 #include "spellcheck/spellchecking.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 WindowMain::WindowMain(Services services)
     : ElasticWindow(services.dialogs)
@@ -32,6 +36,9 @@ WindowMain::WindowMain(Services services)
     if (m_services.userDataFolder.isEmpty())
         m_services.userDataFolder = userDataFolder();
     setWindowTitle(QStringLiteral("Merrivox"));
+    // Everything built from here on speaks the chosen language.
+    InterfaceLanguage::install(InterfaceLanguage::inEffect(settings),
+                               InterfaceLanguage::translationsFolder(m_services.programFolder));
     QPalette p = content()->palette();
     p.setColor(QPalette::Window, QColor(255, 248, 245));
     content()->setPalette(p);
@@ -72,6 +79,8 @@ WindowMain::WindowMain(Services services)
     AddMenuHandlers();
     m_echo = TypingEcho::read(settings);
     showEcho();
+    m_voiceFollowsSpelling = settings.extraFlag(u"Interface"_s, u"VoiceFollowsSpelling"_s, false);
+    showLanguageChoices();
 
     setContentSize(DesignSize);
     setContentMinimumSize(MinimumSize);
@@ -145,17 +154,20 @@ void WindowMain::Event_Open()
     w = m_services.newSpeechEngine();
     if (w->Handle() == 0) {
         m_services.dialogs.messageBox(
-            this, QStringLiteral("Speech is not installed! Please go to ") + Maker::webAddress()
-                      + QStringLiteral(" for instructions on how to install speech on this computer."));
+            this, tr("Speech is not installed! Please go to %1 for instructions on how to "
+                         "install speech on this computer.")
+                          .arg(Maker::webAddress()));
         emit quitRequested();
     }
     ListVoicesIntoListbox();
 
-    setWindowTitle(QStringLiteral("Merrivox - Untitled.txt"));
+    setWindowTitle(QCoreApplication::translate("Document", "Merrivox - Untitled.txt"));
 
     StartingUp = true;
     LoadPrefs();
     StartingUp = false;
+    if (m_preferences->madeAtThisStart())
+        startInInterfaceLanguage();
     update();
 
     TimerMain->stop();

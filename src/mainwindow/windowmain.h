@@ -209,6 +209,15 @@ public:
     bool MenuSpellingIcelandic_Action();
     bool MenuSpellingItalian_Action();
     bool MenuSpellingSpanish_Action();
+    // Choosing a spelling language from the menu; the voice follows it when
+    // the user wants that.
+    void chooseSpellingLanguage(const QString &code);
+    void MenuVoiceFollowsSpelling_Action(bool on);
+    bool voiceFollowsSpelling() const { return m_voiceFollowsSpelling; }
+
+    // The language of the menus, buttons and messages: code of one of the
+    // seven, or empty for the computer's. Takes effect at the next start.
+    void MenuInterfaceLanguage_Action(const QString &code);
 
 signals:
     // The window has closed, or there is no speech: the program should end.
@@ -256,4 +265,13 @@ private:
     void changeEcho(bool TypingEcho::Switches::*which, bool on);
     // Speaks what was just typed, as the switches ask.
     void echoTyped(qint64 offset, const QString &text);
+    // Selects the first voice of the spelling language, unless the voice
+    // shown speaks it already.
+    void followSpellingLanguage();
+    // At a first start, the spelling language and voice of the language
+    // the program speaks, when that is not US English.
+    void startInInterfaceLanguage();
+    // Ticks the interface language chosen and whether the voice follows.
+    void showLanguageChoices();
+    bool m_voiceFollowsSpelling = false;
 };

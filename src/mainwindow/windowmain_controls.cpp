@@ -19,40 +19,42 @@ void WindowMain::createControls()
 {
     const DesignTable t(content());
     const DesignTable::LabelLook caption{.color = Qt::black};
-    const QStringList highlightRows{u"Highlight Sentence"_s, u"Highlight Word"_s,
-                                    u"No Highlight"_s};
+    // Shown in the list; the preferences keep the mode by its row, never by
+    // these captions.
+    const QStringList highlightRows{tr("Highlight Sentence"), tr("Highlight Word"),
+                                    tr("No Highlight")};
 
     // clang-format off
     //                                               name                             caption                left   top  width  height  size  bold
     EditFieldMemo                 = t.add<TextArea>({"EditFieldMemo",                 {},                      22,  112,   740,    652,   25, false});
-    PushButtonNewFile             = t.pushButton(   {"PushButtonNewFile",             u"New"_s,               774,  112,   209,     30,   20, true});
-    PushButtonOpen                = t.pushButton(   {"PushButtonOpen",                u"Open"_s,              774,  153,   209,     30,   20, true});
-    PushButtonSave                = t.pushButton(   {"PushButtonSave",                u"Save"_s,              774,  194,   209,     30,   20, true});
-    PushButtonSaveAs              = t.pushButton(   {"PushButtonSaveAs",              u"Save As"_s,           774,  236,   209,     30,   20, true});
-    PushButtonSaveSoundfile       = t.pushButton(   {"PushButtonSaveSoundfile",       u"Save to Sound"_s,     774,  277,   209,     30,   20, true});
-    PushButtonReadFromStart       = t.pushButton(   {"PushButtonReadFromStart",       u"Read From Start"_s,   774,  319,   209,     30,   20, true});
-    PushButtonReadFromCursor      = t.pushButton(   {"PushButtonReadFromCursor",      u"Read From Cursor"_s,  774,  360,   209,     30,   20, true});
-    PushButtonStop                = t.pushButton(   {"PushButtonStop",                u"Stop Reading"_s,      774,  401,   209,     30,   20, true});
-    PushButtonUndo                = t.pushButton(   {"PushButtonUndo",                u"Undo"_s,              774,  443,   209,     30,   20, true});
-    PushButtonSelectAll           = t.pushButton(   {"PushButtonSelectAll",           u"Select All"_s,        774,  484,   209,     30,   20, true});
-    PushButtonCut                 = t.pushButton(   {"PushButtonCut",                 u"Cut"_s,               774,  526,   209,     30,   20, true});
-    PushButtonCopy                = t.pushButton(   {"PushButtonCopy",                u"Copy"_s,              774,  567,   209,     30,   20, true});
-    PushButtonPasteMemo           = t.pushButton(   {"PushButtonPasteMemo",           u"Paste"_s,             774,  608,   209,     30,   20, true});
-    PushButtonSpellCheck          = t.pushButton(   {"PushButtonSpellCheck",          u"Spell Check"_s,       774,  650,   209,     30,   20, true});
-    PushButtonPrintText           = t.pushButton(   {"PushButtonPrintText",           u"Print"_s,             774,  691,   209,     30,   20, true});
-    PushButtonQuit                = t.pushButton(   {"PushButtonQuit",                u"Quit"_s,              826,  733,   105,     30,   20, true});
-    StaticText3                   = t.label(        {"StaticText3",                   u"Font Size:"_s,         20,    2,   136,     35,   25, true}, caption);
+    PushButtonNewFile             = t.pushButton(   {"PushButtonNewFile",             tr("New"),               774,  112,   209,     30,   20, true});
+    PushButtonOpen                = t.pushButton(   {"PushButtonOpen",                tr("Open"),              774,  153,   209,     30,   20, true});
+    PushButtonSave                = t.pushButton(   {"PushButtonSave",                tr("Save"),              774,  194,   209,     30,   20, true});
+    PushButtonSaveAs              = t.pushButton(   {"PushButtonSaveAs",              tr("Save As"),           774,  236,   209,     30,   20, true});
+    PushButtonSaveSoundfile       = t.pushButton(   {"PushButtonSaveSoundfile",       tr("Save to Sound"),     774,  277,   209,     30,   20, true});
+    PushButtonReadFromStart       = t.pushButton(   {"PushButtonReadFromStart",       tr("Read From Start"),   774,  319,   209,     30,   20, true});
+    PushButtonReadFromCursor      = t.pushButton(   {"PushButtonReadFromCursor",      tr("Read From Cursor"),  774,  360,   209,     30,   20, true});
+    PushButtonStop                = t.pushButton(   {"PushButtonStop",                tr("Stop Reading"),      774,  401,   209,     30,   20, true});
+    PushButtonUndo                = t.pushButton(   {"PushButtonUndo",                tr("Undo"),              774,  443,   209,     30,   20, true});
+    PushButtonSelectAll           = t.pushButton(   {"PushButtonSelectAll",           tr("Select All"),        774,  484,   209,     30,   20, true});
+    PushButtonCut                 = t.pushButton(   {"PushButtonCut",                 tr("Cut"),               774,  526,   209,     30,   20, true});
+    PushButtonCopy                = t.pushButton(   {"PushButtonCopy",                tr("Copy"),              774,  567,   209,     30,   20, true});
+    PushButtonPasteMemo           = t.pushButton(   {"PushButtonPasteMemo",           tr("Paste"),             774,  608,   209,     30,   20, true});
+    PushButtonSpellCheck          = t.pushButton(   {"PushButtonSpellCheck",          tr("Spell Check"),       774,  650,   209,     30,   20, true});
+    PushButtonPrintText           = t.pushButton(   {"PushButtonPrintText",           tr("Print"),             774,  691,   209,     30,   20, true});
+    PushButtonQuit                = t.pushButton(   {"PushButtonQuit",                tr("Quit"),              826,  733,   105,     30,   20, true});
+    StaticText3                   = t.label(        {"StaticText3",                   tr("Font Size:"),         20,    2,   136,     35,   25, true}, caption);
     SliderFontSize                = t.slider(       {"SliderFontSize",                {},                      20,   43,   155,     24,    0, false}, {10, 350, 25});
     StaticTextFontSize            = t.label(        {"StaticTextFontSize",            u"25"_s,                 71,   65,    73,     38,   25, true}, caption);
-    StaticTextSpeekingSpeed       = t.label(        {"StaticTextSpeekingSpeed",       u"Speaking Speed:"_s,   196,    2,   217,     35,   25, true}, caption);
+    StaticTextSpeekingSpeed       = t.label(        {"StaticTextSpeekingSpeed",       tr("Speaking Speed:"),   196,    2,   217,     35,   25, true}, caption);
     SliderTalkSpeed               = t.slider(       {"SliderTalkSpeed",               {},                     195,   43,   196,     24,    0, false}, {-10, 10, 0});
     StaticTextSpeekingSpeedNumber = t.label(        {"StaticTextSpeekingSpeedNumber", u"0"_s,                 289,   65,    74,     38,   25, true}, caption);
-    StaticTextVoice               = t.label(        {"StaticTextVoice",               u"Speaking Voice:"_s,   416,    2,   223,     35,   25, true}, caption);
+    StaticTextVoice               = t.label(        {"StaticTextVoice",               tr("Speaking Voice:"),   416,    2,   223,     35,   25, true}, caption);
     ListboxVoices                 = t.listBox(      {"ListboxVoices",                 {},                     416,   44,   210,     57,   20, true}, {});
-    StaticTextHighlight           = t.label(        {"StaticTextHighlight",           u"Highlight:"_s,        641,    2,   223,     35,   25, true}, caption);
+    StaticTextHighlight           = t.label(        {"StaticTextHighlight",           tr("Highlight:"),        641,    2,   223,     35,   25, true}, caption);
     ListboxHighlightText          = t.listBox(      {"ListboxHighlightText",          {},                     640,   44,   210,     57,   20, true}, highlightRows);
-    CheckBoxBold                  = t.checkBox(     {"CheckBoxBold",                  u"B"_s,                 865,   21,    60,     58,   35, true});
-    PushButtonColor               = t.pushButton(   {"PushButtonColor",               u"C"_s,                 933,   20,    45,     70,   35, true});
+    CheckBoxBold                  = t.checkBox(     {"CheckBoxBold",                  tr("B"),                 865,   21,    60,     58,   35, true});
+    PushButtonColor               = t.pushButton(   {"PushButtonColor",               tr("C"),                 933,   20,    45,     70,   35, true});
     // clang-format on
     StaticTextHighlight->setTextInteractionFlags(Qt::TextSelectableByMouse);
 

@@ -9,6 +9,7 @@
 #include "presentation/appearance.h"
 #include "presentation/clipboard.h"
 #include "presentation/help.h"
+#include "presentation/interfacelanguage.h"
 #include "presentation/menubar.h"
 #include "presentation/printing.h"
 #include "presentation/windowabout.h"
@@ -60,7 +61,7 @@ void WindowMain::Event_EnableMenuItems()
 {
     m_document->refreshUndoControls();
     const bool can = m_document->Undo.canUndo();
-    m_menuUndo->setText(can ? u"Undo"_s : u"Can't Undo"_s);
+    m_menuUndo->setText(can ? tr("Undo") : tr("Can't Undo"));
     m_menuUndo->setEnabled(can);
 }
 
@@ -76,7 +77,8 @@ void WindowMain::MenuPrint_Action()
 
 void WindowMain::MenuHelp_Action()
 {
-    Help::openManual(m_services.dialogs, this, m_services.programFolder);
+    Help::openManual(m_services.dialogs, this, m_services.programFolder,
+                     QString::fromLatin1(InterfaceLanguage::inEffect(settings).code));
 }
 
 void WindowMain::MenuAbout_Action()

@@ -28,44 +28,51 @@ bool WindowMain::MenuSpellCheck_Action()
     return true;
 }
 
+void WindowMain::chooseSpellingLanguage(const QString &code)
+{
+    m_spelling->chooseLanguage(code);
+    if (m_voiceFollowsSpelling)
+        followSpellingLanguage();
+}
+
 bool WindowMain::MenuSpellingUS_Action()
 {
-    m_spelling->chooseLanguage(u"US"_s);
+    chooseSpellingLanguage(u"US"_s);
     return true;
 }
 
 bool WindowMain::MenuSpellingBr_Action()
 {
-    m_spelling->chooseLanguage(u"Br"_s);
+    chooseSpellingLanguage(u"Br"_s);
     return true;
 }
 
 bool WindowMain::MenuSpellingFrench_Action()
 {
-    m_spelling->chooseLanguage(u"French"_s);
+    chooseSpellingLanguage(u"French"_s);
     return true;
 }
 
 bool WindowMain::MenuSpellingGerman_Action()
 {
-    m_spelling->chooseLanguage(u"German"_s);
+    chooseSpellingLanguage(u"German"_s);
     return true;
 }
 
 bool WindowMain::MenuSpellingIcelandic_Action()
 {
-    m_spelling->chooseLanguage(u"Icelandic"_s);
+    chooseSpellingLanguage(u"Icelandic"_s);
     return true;
 }
 
 bool WindowMain::MenuSpellingItalian_Action()
 {
-    m_spelling->chooseLanguage(u"Italian"_s);
+    chooseSpellingLanguage(u"Italian"_s);
     return true;
 }
 
 bool WindowMain::MenuSpellingSpanish_Action()
 {
-    m_spelling->chooseLanguage(u"Spanish"_s);
+    chooseSpellingLanguage(u"Spanish"_s);
     return true;
 }

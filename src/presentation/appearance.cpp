@@ -6,6 +6,7 @@
 #include "presentation/windowcolor.h"
 #include "settings/editorsettings.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -57,7 +58,7 @@ void Appearance::showBold(bool bold)
     m_window.EditFieldMemo.setBold(bold);
     m_window.CheckBoxBold.setChecked(bold);
     if (QAction *item = m_window.MenuBold ? m_window.MenuBold() : nullptr)
-        item->setText(bold ? u"UnBold"_s : u"Bold"_s);
+        item->setText(bold ? QCoreApplication::translate("Appearance", "UnBold") : QCoreApplication::translate("Appearance", "Bold"));
     m_window.settings.setBold(bold);
 }
 
@@ -94,7 +95,7 @@ void Appearance::changeBackgroundColor()
 std::optional<QColor> Appearance::pickColor()
 {
     // The picker always starts from black, whatever the colour is now.
-    return m_window.dialogs.pickColor(&m_window.window, Qt::black, u"Select a Color"_s);
+    return m_window.dialogs.pickColor(&m_window.window, Qt::black, QCoreApplication::translate("Appearance", "Select a Color"));
 }
 
 void Appearance::changeToDefaultColors()

@@ -4,6 +4,7 @@
 #include "platform/textarea.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
@@ -53,29 +54,46 @@ void Clipboard::cut()
         memo.setSelText(QString());
 }
 
+namespace {
+
+// What each context-menu entry does, kept on its action: the entry is
+// recognised by this, whatever language its caption is in.
+enum class ContextEntry { SelectAll, Cut, Copy, Paste };
+
+void addEntry(QMenu &menu, const char *caption, ContextEntry entry)
+{
+    menu.addAction(QCoreApplication::translate("Clipboard", caption))->setData(int(entry));
+}
+
+} // namespace
+
 void Clipboard::EditFieldMemo_ConstructContextualMenu(QMenu &menu)
 {
-    menu.addAction(u"Select All"_s);
+    addEntry(menu, QT_TRANSLATE_NOOP("Clipboard", "Select All"), ContextEntry::SelectAll);
     menu.addSeparator();
-    menu.addAction(u"Cut"_s);
-    menu.addAction(u"Copy"_s);
-    menu.addAction(u"Paste"_s);
+    addEntry(menu, QT_TRANSLATE_NOOP("Clipboard", "Cut"), ContextEntry::Cut);
+    addEntry(menu, QT_TRANSLATE_NOOP("Clipboard", "Copy"), ContextEntry::Copy);
+    addEntry(menu, QT_TRANSLATE_NOOP("Clipboard", "Paste"), ContextEntry::Paste);
 }
 
 void Clipboard::EditFieldMemo_ContextualMenuAction(const QAction *chosen)
 {
-    if (!chosen)
+    if (!chosen || !chosen->data().isValid())
         return;
-    const QString caption = chosen->text();
-    if (caption == u"Cut") {
+    switch (ContextEntry(chosen->data().toInt())) {
+    case ContextEntry::Cut:
         cut();
-    } else if (caption == u"Copy") {
+        break;
+    case ContextEntry::Copy:
         m_window.EditFieldMemo.copy();
-    } else if (caption == u"Paste") {
+        break;
+    case ContextEntry::Paste:
         m_window.EditFieldMemo.paste();
         m_window.markChanged();
-    } else if (caption == u"Select All") {
+        break;
+    case ContextEntry::SelectAll:
         m_window.EditFieldMemo.selectAll();
+        break;
     }
 }
 

@@ -19,7 +19,7 @@ WindowAbout::WindowAbout(Dialogs &dialogs, QWidget *parent)
                           Qt::WindowCloseButtonHint)
     , m_dialogs(dialogs)
 {
-    setWindowTitle(u"About:    Merrivox"_s);
+    setWindowTitle(tr("About:    Merrivox"));
     setFixedSize(480, 301);
     setModal(true);
     setAutoFillBackground(true);
@@ -35,10 +35,10 @@ WindowAbout::WindowAbout(Dialogs &dialogs, QWidget *parent)
     StaticText1 = t.label(  {"StaticText1", u"Merrivox"_s,                           152,  23,   328,     36,   25, true});
     StaticText2 = t.label(  {"StaticText2", u"v. "_s + Maker::version() + u" - 64 bit"_s,
                                                                                       152,  71,   157,     20,    0, true});
-    StaticText4 = t.label(  {"StaticText4", u"© 2026 The Merrivox makers"_s,         160, 107,   320,     20,    0, true});
+    StaticText4 = t.label(  {"StaticText4", tr("© 2026 The Merrivox makers"),         160, 107,   320,     20,    0, true});
     StaticText6 = t.label(  {"StaticText6", Maker::webAddress(),                        0, 154,   480,     46,   20, true},
                             {.alignment = Qt::AlignCenter, .color = QColor(0, 0, 255)});
-    PushButton1 = t.pushButton({"PushButton1", u"OK"_s,                              191, 223,    99,     47,   25, true});
+    PushButton1 = t.pushButton({"PushButton1", tr("OK"),                              191, 223,    99,     47,   25, true});
     // clang-format on
 
     QFont linkFont = StaticText6->font();
@@ -47,7 +47,7 @@ WindowAbout::WindowAbout(Dialogs &dialogs, QWidget *parent)
     // Reachable from the keyboard too: Tab to it, then Enter or Space.
     StaticText6->setFocusPolicy(Qt::StrongFocus);
     StaticText6->setAccessibleName(Maker::webAddress());
-    StaticText6->setAccessibleDescription(u"Opens the Merrivox web site in the web browser"_s);
+    StaticText6->setAccessibleDescription(tr("Opens the Merrivox web site in the web browser"));
     StaticText6->installEventFilter(this);
 
     PushButton1->setDefault(true);

@@ -12,18 +12,18 @@ WindowColor::WindowColor(Appearance &appearance, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(u"Color Picker"_s);
+    setWindowTitle(tr("Color Picker"));
     setFixedSize(458, 427);
     setModal(true);
 
     const DesignTable t(this);
     // clang-format off
     //                                     name                          caption                          left  top  width  height  size  bold
-    PushButtonWindowColor     = t.pushButton({"PushButtonWindowColor",     u"Change Window Color"_s,         46,  23,   365,     59,   25, true});
-    PushButtonFontColor       = t.pushButton({"PushButtonFontColor",       u"Change Font Color"_s,           46, 106,   365,     59,   25, true});
-    PushButtonBackGroundColor = t.pushButton({"PushButtonBackGroundColor", u"Change Background Color"_s,     46, 192,   365,     59,   25, true});
-    PushButtonDefaultColors   = t.pushButton({"PushButtonDefaultColors",   u"Change to Default Colors"_s,    46, 277,   365,     59,   25, true});
-    PushButtonOk              = t.pushButton({"PushButtonOk",              u"OK"_s,                         161, 357,   135,     51,   25, true});
+    PushButtonWindowColor     = t.pushButton({"PushButtonWindowColor",     tr("Change Window Color"),         46,  23,   365,     59,   25, true});
+    PushButtonFontColor       = t.pushButton({"PushButtonFontColor",       tr("Change Font Color"),           46, 106,   365,     59,   25, true});
+    PushButtonBackGroundColor = t.pushButton({"PushButtonBackGroundColor", tr("Change Background Color"),     46, 192,   365,     59,   25, true});
+    PushButtonDefaultColors   = t.pushButton({"PushButtonDefaultColors",   tr("Change to Default Colors"),    46, 277,   365,     59,   25, true});
+    PushButtonOk              = t.pushButton({"PushButtonOk",              tr("OK"),                         161, 357,   135,     51,   25, true});
     // clang-format on
     for (QPushButton *b : {PushButtonWindowColor, PushButtonFontColor, PushButtonBackGroundColor,
                            PushButtonDefaultColors, PushButtonOk})

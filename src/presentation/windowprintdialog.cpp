@@ -14,19 +14,19 @@ WindowPrintDialog::WindowPrintDialog(int &PrintFontSize, QWidget *parent)
     , m_PrintFontSize(PrintFontSize)
 {
     // The title is the one the user has always seen on this window.
-    setWindowTitle(u"New File Dialog"_s);
+    setWindowTitle(tr("New File Dialog"));
     setFixedSize(620, 375);
     setModal(true);
 
     const DesignTable t(this);
     // clang-format off
     //                            name               caption                                            left  top  width  height  size  bold
-    StaticText1    = t.label(    {"StaticText1",    u"Select Printing Font Size"_s,                      33,  20,   553,     56,   30, true});
-    LabelSelect    = t.label(    {"LabelSelect",    u"Move the Slider to Select Printing Font Size"_s,   33,  84,   546,     26,   18, false});
+    StaticText1    = t.label(    {"StaticText1",    tr("Select Printing Font Size"),                      33,  20,   553,     56,   30, true});
+    LabelSelect    = t.label(    {"LabelSelect",    tr("Move the Slider to Select Printing Font Size"),   33,  84,   546,     26,   18, false});
     SliderFontSize = t.slider(   {"SliderFontSize", {},                                                  33, 137,   546,     23,    0, false},
                                  {.minimum = 10, .maximum = 128, .value = 12});
     LabelFontSize  = t.label(    {"LabelFontSize",  u"12"_s,                                             33, 172,   546,     48,   30, true});
-    PushButtonOK   = t.pushButton({"PushButtonOK",  u"OK"_s,                                            232, 305,   156,     42,   25, true});
+    PushButtonOK   = t.pushButton({"PushButtonOK",  tr("OK"),                                             232, 305,   156,     42,   25, true});
     // clang-format on
     SliderFontSize->setPageStep(20);
     PushButtonOK->setDefault(true);

@@ -31,7 +31,7 @@ WindowSplash::WindowSplash(int tickMs, QWidget *parent)
                             {.alignment = Qt::AlignCenter, .italic = true, .color = Qt::black});
     Canvas1     = t.picture({"Canvas1",     {},                                140,  115,   320,    320,    0, false},
                             Pictures::Merrivox_Icon_GreenMed());
-    StaticText2 = t.label(  {"StaticText2", u"Version "_s + Maker::version(),  472,  432,   123,     20,    0, true}, black);
+    StaticText2 = t.label(  {"StaticText2", tr("Version %1").arg(Maker::version()),  472,  432,   123,     20,    0, true}, black);
     StaticText3 = t.label(  {"StaticText3", Maker::webAddress(),                 5,  432,   252,     20,    0, false}, black);
     // clang-format on
 

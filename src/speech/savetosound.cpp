@@ -9,6 +9,7 @@
 #include "speechengine/speechrate.h"
 #include "speechengine/wavwriter.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFileInfo>
 
@@ -40,7 +41,7 @@ void SaveToSoundCommand::run()
     }
 
     const QString path = m_window.dialogs.saveFileNameWithExtension(
-        &m_window.window, QStringLiteral("untitled.wav"), FileTypesSound::WAVFilter(),
+        &m_window.window, QCoreApplication::translate("SaveToSoundCommand", "untitled.wav"), FileTypesSound::WAVFilter(),
         FileTypesSound::WAVExtension());
     if (path.isEmpty())
         return;
@@ -58,5 +59,5 @@ void SaveToSoundCommand::run()
     notice.hide();
 
     if (!saved && !cancelled)
-        m_window.dialogs.messageBox(&m_window.window, QStringLiteral("Unable To Save The Sound File"));
+        m_window.dialogs.messageBox(&m_window.window, QCoreApplication::translate("SaveToSoundCommand", "Unable To Save The Sound File"));
 }

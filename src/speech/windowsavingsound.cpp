@@ -16,9 +16,9 @@ WindowSavingSound::WindowSavingSound(QWidget *parent)
     setFixedSize(620, 315);
     setWindowModality(Qt::ApplicationModal);
 
-    const QString notice = u"\r\nSaving To Sound ...\r\n\r\n"
-                           u"Merrivox is saving the text to sound. This may take several minutes. "
-                           u"This window will close once the file is saved."_s;
+    const QString notice = u"\r\n"_s + tr("Saving To Sound ...") + u"\r\n\r\n"_s
+                           + tr("Merrivox is saving the text to sound. This may take several "
+                                "minutes. This window will close once the file is saved.");
     const DesignTable t(this);
     // clang-format off
     //                           name           caption  left   top  width  height  size  bold

@@ -25,7 +25,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString noSuggestions = u"no suggestions"_s;
+// The one row of the list when there is nothing to offer.
+QString noSuggestions()
+{
+    return MagicSpellerInterfaceWnd::tr("no suggestions");
+}
 
 } // namespace
 
@@ -39,7 +43,7 @@ MagicSpellerInterfaceWnd::MagicSpellerInterfaceWnd(MagicSpeller &speller, SpellC
     , m_dialogs(dialogs)
     , m_hearing(std::move(hearing))
 {
-    setWindowTitle(u"Spell Check"_s);
+    setWindowTitle(tr("Spell Check"));
     setModal(true);
     m_scaler = std::make_unique<ElasticScaler>(
         this, this, dialogs,
@@ -70,22 +74,22 @@ void MagicSpellerInterfaceWnd::createControls()
     //                                        name                   caption                left  top  width  height  size
     // Both captions run on towards the field beside them: their boxes are
     // narrower than the words at this size.
-    foundFld            = t.label(           {"foundFld",            u"Word Found:"_s,        10,  18,    89,     20,   16}, {.runsOnTo = 119});
+    foundFld            = t.label(           {"foundFld",            tr("Word Found:"),        10,  18,    89,     20,   16}, {.runsOnTo = 119});
     theWordEF           = t.textField(       {"theWordEF",           {},                     121,  14,   399,     34,   20}, true);
-    addBtn              = t.bevelButton(     {"addBtn",              u"Add Word"_s,          532,  14,    75,     30,   14});
+    addBtn              = t.bevelButton(     {"addBtn",              tr("Add Word"),          532,  14,    75,     30,   14});
     DisclosureTriangle1 = t.add<DisclosureTriangle>({"DisclosureTriangle1", {},               71,  39,    20,     20});
     contextFld          = t.label(           {"contextFld",          {},                     103,  55,   465,     53,   16},
                                              {.alignment = Qt::AlignLeft | Qt::AlignTop, .wordWrap = true});
     activityWheel       = t.add<ActivityWheel>({"activityWheel",     {},                     580,  56,    16,     16});
-    suggestionFld       = t.label(           {"suggestionFld",       u"Suggestions:"_s,       10, 126,    89,     20,   16}, {.runsOnTo = 119});
+    suggestionFld       = t.label(           {"suggestionFld",       tr("Suggestions:"),       10, 126,    89,     20,   16}, {.runsOnTo = 119});
     suggestionsLst      = t.listBox(         {"suggestionsLst",      {},                     121, 126,   484,    160,   20}, {});
-    hearBtn             = t.bevelButton(     {"hearBtn",             u"Hear"_s,               10, 156,    89,     44,   14});
-    replaceFld          = t.label(           {"replaceFld",          u"Replace With:"_s,      10, 312,   102,     20,   16});
+    hearBtn             = t.bevelButton(     {"hearBtn",             tr("Hear"),               10, 156,    89,     44,   14});
+    replaceFld          = t.label(           {"replaceFld",          tr("Replace With:"),      10, 312,   102,     20,   16});
     replacementEF       = t.textField(       {"replacementEF",       {},                     121, 306,   484,     34,   20}, false);
-    cancelBtn           = t.pushButton(      {"cancelBtn",           u"Cancel"_s,             12, 355,    75,     30,   16});
-    skipBtn             = t.pushButton(      {"skipBtn",             u"Skip"_s,              325, 355,    75,     30,   16});
-    ignoreBtn           = t.pushButton(      {"ignoreBtn",           u"Ignore"_s,            425, 355,    75,     30,   16});
-    replaceBtn          = t.pushButton(      {"replaceBtn",          u"Replace"_s,           525, 355,    75,     30,   16});
+    cancelBtn           = t.pushButton(      {"cancelBtn",           tr("Cancel"),             12, 355,    75,     30,   16});
+    skipBtn             = t.pushButton(      {"skipBtn",             tr("Skip"),              325, 355,    75,     30,   16});
+    ignoreBtn           = t.pushButton(      {"ignoreBtn",           tr("Ignore"),            425, 355,    75,     30,   16});
+    replaceBtn          = t.pushButton(      {"replaceBtn",          tr("Replace"),           525, 355,    75,     30,   16});
     // clang-format on
     dblClickTmr = new QTimer(this);
     dblClickTmr->setObjectName(u"dblClickTmr"_s);
@@ -95,13 +99,13 @@ void MagicSpellerInterfaceWnd::createControls()
     suggestionsLst->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     suggestionsLst->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DisclosureTriangle1->setOpen(true);
-    DisclosureTriangle1->setAccessibleName(u"Show the text around the word"_s);
+    DisclosureTriangle1->setAccessibleName(tr("Show the text around the word"));
 
     // A child who cannot read the suggestions can hear them.
     hearBtn->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
     hearBtn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    hearBtn->setToolTip(u"Hear the word or the chosen suggestion (Ctrl+H)"_s);
-    hearBtn->setAccessibleName(u"Hear"_s);
+    hearBtn->setToolTip(tr("Hear the word or the chosen suggestion (Ctrl+H)"));
+    hearBtn->setAccessibleName(tr("Hear"));
 
     // Enter means Replace wherever the focus is, once there is a replacement.
     for (QPushButton *b : {cancelBtn, skipBtn, ignoreBtn, replaceBtn})
@@ -160,7 +164,7 @@ void MagicSpellerInterfaceWnd::startChecking()
     if (m_speller.MagicSpellerDB()) {
         m_walk.checkSpellingWithDialog();
     } else {
-        m_dialogs.messageBox(this, u"The spelling database could not be found."_s);
+        m_dialogs.messageBox(this, tr("The spelling database could not be found."));
         close();
     }
 }
@@ -207,7 +211,7 @@ void MagicSpellerInterfaceWnd::showWord(const QString &word, const QString &cont
     theWordEF->setText(word);
     contextFld->setText(context);
     suggestionsLst->clear();
-    suggestionsLst->addItems(suggestions.isEmpty() ? QStringList{noSuggestions} : suggestions);
+    suggestionsLst->addItems(suggestions.isEmpty() ? QStringList{noSuggestions()} : suggestions);
     suggestionsLst->setCurrentRow(-1);
     gLoadingLst = false;
 }
@@ -215,7 +219,7 @@ void MagicSpellerInterfaceWnd::showWord(const QString &word, const QString &cont
 void MagicSpellerInterfaceWnd::completeSpelling()
 {
     m_hearing.stop();
-    theWordEF->setText(u"spell check complete"_s);
+    theWordEF->setText(tr("spell check complete"));
     contextFld->clear();
     suggestionsLst->clear();
     addBtn->setEnabled(false);
@@ -231,7 +235,7 @@ void MagicSpellerInterfaceWnd::completeSpelling()
 void MagicSpellerInterfaceWnd::hearBtn_Action()
 {
     const QString suggestion = ListBox::Text(*suggestionsLst);
-    const bool chosen = !suggestion.isEmpty() && suggestion != noSuggestions;
+    const bool chosen = !suggestion.isEmpty() && suggestion != noSuggestions();
     const QString text = chosen ? suggestion : theWordEF->text();
     if (!text.isEmpty())
         m_hearing.speak(text);
@@ -241,7 +245,7 @@ void MagicSpellerInterfaceWnd::suggestionsLst_Change()
 {
     if (gLoadingLst || ListBox::ListIndex(*suggestionsLst) < 0)
         return;
-    if (suggestionsLst->item(0)->text() == noSuggestions)
+    if (suggestionsLst->item(0)->text() == noSuggestions())
         replacementEF->clear();
     else
         replacementEF->setText(ListBox::Text(*suggestionsLst));

@@ -6,6 +6,7 @@
 #include "spelling/magicspeller.h"
 #include "spelling/spellinglanguages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -37,14 +38,14 @@ void SpellChecking::LoadSpellingDict()
     const SpellingLanguage *language = SpellingLanguages::forCode(m_window.settings.Language());
     if (!language) {
         m_window.dialogs.messageBox(&m_window.window,
-                                    u"Something is not right... Loading English Dict"_s);
+                                    QCoreApplication::translate("SpellChecking", "Something is not right... Loading English Dict"));
         language = SpellingLanguages::forCode(u"US");
     }
 
     const QDir dict(QDir(m_window.programFolder).filePath(u"Dict"_s));
     if (m_window.programFolder.isEmpty() || !dict.exists()) {
         m_window.dialogs.messageBox(&m_window.window,
-                                    u"There Is A Problem Loading The Spelling Dict"_s);
+                                    QCoreApplication::translate("SpellChecking", "There Is A Problem Loading The Spelling Dict"));
         return;
     }
     m_speller->MagicSpeller_initialize(dict.filePath(language->dictionaryFile));

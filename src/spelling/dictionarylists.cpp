@@ -5,6 +5,8 @@
 #include "spelling/dictionarycontainer.h"
 #include "spelling/wordlistnames.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 DictionaryLists::DictionaryLists(std::unique_ptr<DictionaryContainer> container,
@@ -35,7 +37,8 @@ const WordList &DictionaryLists::list(const QString &name)
     if (damaged && m_damage.isEmpty()) {
         m_damage = reason;
         if (m_report)
-            m_report(u"The spelling dictionary is damaged; some words cannot be checked."_s);
+            m_report(QCoreApplication::translate(
+                "DictionaryLists", "The spelling dictionary is damaged; some words cannot be checked."));
     }
     return m_lists.emplace(name, WordList(m_encoding->decode(bytes))).first->second;
 }

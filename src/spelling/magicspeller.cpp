@@ -6,6 +6,7 @@
 #include "spelling/dictionarylists.h"
 #include "spelling/userdictionary.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -84,8 +85,11 @@ void MagicSpeller::MagicSpeller_initialize(const QString &dictionaryFile)
             if (auto encoding = TextEncoding::forName(*name)) {
                 m_encoding = std::move(encoding);
             } else {
-                report(u"The spelling dictionary names a text encoding that is not known here "
-                       "(\u201C%1\u201D); Mac Roman is used instead."_s.arg(*name));
+                report(QCoreApplication::translate(
+                           "MagicSpeller", "The spelling dictionary names a text encoding that is "
+                                           "not known here (\u201C%1\u201D); Mac Roman is used "
+                                           "instead.")
+                           .arg(*name));
             }
         }
         m_db = std::make_unique<DictionaryLists>(std::move(container), m_encoding, m_host.report);
@@ -101,7 +105,7 @@ void MagicSpeller::MagicSpeller_initialize(const QString &dictionaryFile)
                                                      m_host.report);
             openUserDictionary(m_host.programFolder);
         } else {
-            report(u"The spelling database could not be opened."_s);
+            report(QCoreApplication::translate("MagicSpeller", "The spelling database could not be opened."));
         }
     }
     m_win98Env = win98Environment();
@@ -154,7 +158,7 @@ void MagicSpeller::openUserDictionary(const QString &folder)
         return;
     }
     if (!m_userDict->isReadable())
-        report(u"The user dictionary could not be read: %1"_s.arg(
+        report(QCoreApplication::translate("MagicSpeller", "The user dictionary could not be read: %1").arg(
             QDir::toNativeSeparators(m_userDict->path())));
 }
 
@@ -170,15 +174,15 @@ void MagicSpeller::reportUnusable(const QString &path) const
 {
     const QString shown = QDir::toNativeSeparators(path);
     if (QFileInfo(path).isDir())
-        report(u"The user dictionary %1 is a folder, not a file."_s.arg(shown));
+        report(QCoreApplication::translate("MagicSpeller", "The user dictionary %1 is a folder, not a file.").arg(shown));
     else
-        report(u"The user dictionary could not be created: %1"_s.arg(shown));
+        report(QCoreApplication::translate("MagicSpeller", "The user dictionary could not be created: %1").arg(shown));
 }
 
 bool MagicSpeller::appendToUserDictionary(const QString &word)
 {
     if (m_userDict && m_userDict->append(word, *m_encoding))
         return true;
-    report(u"The word could not be added to the user dictionary."_s);
+    report(QCoreApplication::translate("MagicSpeller", "The word could not be added to the user dictionary."));
     return false;
 }

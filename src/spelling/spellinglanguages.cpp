@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spelling/spellinglanguages.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace SpellingLanguages {
@@ -8,13 +10,13 @@ namespace SpellingLanguages {
 const std::array<SpellingLanguage, 7> &all()
 {
     static const std::array<SpellingLanguage, 7> languages = {{
-        {u"US"_s, u"US English"_s, u"MagicSpeller SCOWL-6 base dict"_s},
-        {u"Br"_s, u"British English"_s, u"MagicSpeller SCOWL-6 British dict"_s},
-        {u"French"_s, u"French"_s, u"MagicSpeller French dict"_s},
-        {u"German"_s, u"German"_s, u"MagicSpeller German dict"_s},
-        {u"Icelandic"_s, u"Icelandic"_s, u"MagicSpeller Icelandic dict"_s},
-        {u"Italian"_s, u"Italian"_s, u"MagicSpeller Italian dict"_s},
-        {u"Spanish"_s, u"Spanish"_s, u"MagicSpeller Spanish dict"_s},
+        {u"US"_s, QT_TRANSLATE_NOOP("SpellingLanguages", "US English"), u"MagicSpeller SCOWL-6 base dict"_s},
+        {u"Br"_s, QT_TRANSLATE_NOOP("SpellingLanguages", "British English"), u"MagicSpeller SCOWL-6 British dict"_s},
+        {u"French"_s, QT_TRANSLATE_NOOP("SpellingLanguages", "French"), u"MagicSpeller French dict"_s},
+        {u"German"_s, QT_TRANSLATE_NOOP("SpellingLanguages", "German"), u"MagicSpeller German dict"_s},
+        {u"Icelandic"_s, QT_TRANSLATE_NOOP("SpellingLanguages", "Icelandic"), u"MagicSpeller Icelandic dict"_s},
+        {u"Italian"_s, QT_TRANSLATE_NOOP("SpellingLanguages", "Italian"), u"MagicSpeller Italian dict"_s},
+        {u"Spanish"_s, QT_TRANSLATE_NOOP("SpellingLanguages", "Spanish"), u"MagicSpeller Spanish dict"_s},
     }};
     return languages;
 }
@@ -36,7 +38,7 @@ qsizetype markedIndex(QStringView code)
 
 QString caption(qsizetype index, QStringView markedCode)
 {
-    const QString &plain = all()[size_t(index)].caption;
+    const QString plain = QCoreApplication::translate("SpellingLanguages", all()[size_t(index)].caption);
     return index == markedIndex(markedCode) ? plain + u" +"_s : plain;
 }
 

@@ -10,7 +10,8 @@
 struct SpellingLanguage
 {
     QString code;
-    QString caption;
+    // In English; the menu shows it translated (caption()).
+    const char *caption;
     QString dictionaryFile;
 };
 

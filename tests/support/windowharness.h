@@ -5,6 +5,7 @@
 #include "recordingspeechengine.h"
 #include "scripteddialogs.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -22,8 +23,14 @@ struct WindowHarness
         };
     }
 
-    explicit WindowHarness(RecordingSpeechEngine::Setup setup = {1, true, threeVoices(), true})
+    // With a translations folder, the window finds the program's
+    // translations there, and speaks the desktop's language (LANG...).
+    explicit WindowHarness(RecordingSpeechEngine::Setup setup = {1, true, threeVoices(), true},
+                           const QString &translations = {})
         : log(std::make_shared<RecordingSpeechEngine::Log>())
+        , translationsLinked(translations.isEmpty()
+                             || QFile::link(translations,
+                                            programDir.filePath(QStringLiteral("translations"))))
         , window(WindowMain::Services{dialogs, RecordingSpeechEngine::factory(setup, log), 1,
                                      prefsDir.path(), programDir.path(),
                                      programDir.filePath(QStringLiteral("userdata"))})
@@ -36,5 +43,6 @@ struct WindowHarness
     QTemporaryDir programDir;
     ScriptedDialogs dialogs;
     std::shared_ptr<RecordingSpeechEngine::Log> log;
+    bool translationsLinked;
     WindowMain window;
 };
