@@ -163,6 +163,15 @@ void TestCaptions::mainWindowAndColourWindowAreReadableWhole()
     QStringList cut = faults(h.window, language);
     if (language != u"en_US")
         cut += InterfaceTexts::duplicateAccessKeys(*h.window.Menu);
+    // The Undo button and item change their words with the history.
+    QTest::keyClick(h.window.EditFieldMemo, Qt::Key_A);
+    h.window.Event_EnableMenuItems();
+    cut += faults(h.window, language);
+    h.window.MenuUndo_Action();
+    h.window.Event_EnableMenuItems();
+    QVERIFY(!h.window.PushButtonUndo->isEnabled());
+    cut += faults(h.window, language);
+    cut.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
 
     // The colour window, while the C button shows it.

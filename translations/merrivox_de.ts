@@ -92,6 +92,14 @@ Willst du die Datei ersetzen?</translation>
         <source>Select Text File</source>
         <translation>Textdatei auswählen</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Undo</source>
+        <translation>Kein Rückgängig</translation>
+    </message>
 </context>
 <context>
     <name>FileTypesMain</name>

@@ -91,6 +91,14 @@ Do you want to replace it?</source>
         <source>Select Text File</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileTypesMain</name>

@@ -92,6 +92,14 @@ Do you want to replace it?</source>
         <source>Select Text File</source>
         <translation>Elige un archivo de texto</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Undo</source>
+        <translation>Nada que deshacer</translation>
+    </message>
 </context>
 <context>
     <name>FileTypesMain</name>

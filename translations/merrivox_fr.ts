@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Unknown option or missing file: %1</source>
-        <translation>Option inconnue ou fichier manquant : %1</translation>
+        <translation>Option inconnue ou fichier manquant&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -52,14 +52,14 @@
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
-Veux-tu le remplacer ?</translation>
+Veux-tu le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>DictionaryLists</name>
     <message>
         <source>The spelling dictionary is damaged; some words cannot be checked.</source>
-        <translation>Le dictionnaire d’orthographe est abîmé : certains mots ne peuvent pas être vérifiés.</translation>
+        <translation>Le dictionnaire d’orthographe est abîmé&#xa0;: certains mots ne peuvent pas être vérifiés.</translation>
     </message>
 </context>
 <context>
@@ -92,6 +92,14 @@ Veux-tu le remplacer ?</translation>
         <source>Select Text File</source>
         <translation>Choisis un fichier texte</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Undo</source>
+        <translation>Rien à annuler</translation>
+    </message>
 </context>
 <context>
     <name>FileTypesMain</name>
@@ -111,7 +119,7 @@ Veux-tu le remplacer ?</translation>
     <name>MagicSpeller</name>
     <message>
         <source>The spelling dictionary names a text encoding that is not known here (“%1”); Mac Roman is used instead.</source>
-        <translation>Le dictionnaire d’orthographe indique un codage de texte inconnu ici (« %1 ») ; Mac Roman est utilisé à la place.</translation>
+        <translation>Le dictionnaire d’orthographe indique un codage de texte inconnu ici («&#xa0;%1&#xa0;»)&#xa0;; Mac Roman est utilisé à la place.</translation>
     </message>
     <message>
         <source>The spelling database could not be opened.</source>
@@ -119,7 +127,7 @@ Veux-tu le remplacer ?</translation>
     </message>
     <message>
         <source>The user dictionary could not be read: %1</source>
-        <translation>Le dictionnaire personnel n’a pas pu être lu : %1</translation>
+        <translation>Le dictionnaire personnel n’a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>The user dictionary %1 is a folder, not a file.</source>
@@ -127,7 +135,7 @@ Veux-tu le remplacer ?</translation>
     </message>
     <message>
         <source>The user dictionary could not be created: %1</source>
-        <translation>Le dictionnaire personnel n’a pas pu être créé : %1</translation>
+        <translation>Le dictionnaire personnel n’a pas pu être créé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The word could not be added to the user dictionary.</source>
@@ -146,7 +154,7 @@ Veux-tu le remplacer ?</translation>
     </message>
     <message>
         <source>Word Found:</source>
-        <translation>Mot trouvé :</translation>
+        <translation>Mot trouvé&#xa0;:</translation>
     </message>
     <message>
         <source>Add Word</source>
@@ -154,7 +162,7 @@ Veux-tu le remplacer ?</translation>
     </message>
     <message>
         <source>Suggestions:</source>
-        <translation>Idées :</translation>
+        <translation>Idées&#xa0;:</translation>
     </message>
     <message>
         <source>Hear</source>
@@ -162,7 +170,7 @@ Veux-tu le remplacer ?</translation>
     </message>
     <message>
         <source>Replace With:</source>
-        <translation>Changer en :</translation>
+        <translation>Changer en&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -308,7 +316,7 @@ Veux-tu le remplacer ?</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation>Attention !</translation>
+        <translation>Attention&#xa0;!</translation>
     </message>
     <message>
         <source>This text has not been saved.</source>
@@ -365,7 +373,7 @@ Veux-tu le remplacer ?</translation>
     <name>WindowMain</name>
     <message>
         <source>Speech is not installed! Please go to %1 for instructions on how to install speech on this computer.</source>
-        <translation>La synthèse vocale n’est pas installée ! Va sur %1 pour savoir comment l’installer sur cet ordinateur.</translation>
+        <translation>La synthèse vocale n’est pas installée&#xa0;! Va sur %1 pour savoir comment l’installer sur cet ordinateur.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -633,19 +641,19 @@ Veux-tu le remplacer ?</translation>
     </message>
     <message>
         <source>Font Size:</source>
-        <translation>Taille :</translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Speaking Speed:</source>
-        <translation>Vitesse :</translation>
+        <translation>Vitesse&#xa0;:</translation>
     </message>
     <message>
         <source>Speaking Voice:</source>
-        <translation>Voix :</translation>
+        <translation>Voix&#xa0;:</translation>
     </message>
     <message>
         <source>Highlight:</source>
-        <translation>Surlignage :</translation>
+        <translation>Surlignage&#xa0;:</translation>
     </message>
     <message>
         <source>B</source>

@@ -92,6 +92,14 @@ Viltu skipta henni út?</translation>
         <source>Select Text File</source>
         <translation>Veldu textaskrá</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Afturkalla</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Undo</source>
+        <translation>Ekkert að afturkalla</translation>
+    </message>
 </context>
 <context>
     <name>FileTypesMain</name>

@@ -92,6 +92,14 @@ Vuoi sostituirlo?</translation>
         <source>Select Text File</source>
         <translation>Scegli un file di testo</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Undo</source>
+        <translation>Niente da annullare</translation>
+    </message>
 </context>
 <context>
     <name>FileTypesMain</name>

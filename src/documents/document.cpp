@@ -180,7 +180,8 @@ bool Document::Event_CancelClose()
 void Document::refreshUndoControls()
 {
     const bool can = Undo.canUndo();
-    m_window.PushButtonUndo.setText(can ? u"Undo"_s : u"Can't Undo"_s);
+    m_window.PushButtonUndo.setText(can ? QCoreApplication::translate("Document", "Undo")
+                                        : QCoreApplication::translate("Document", "Can't Undo"));
     m_window.PushButtonUndo.setEnabled(can);
 }
 
