@@ -197,6 +197,7 @@ void TestInterfaceLanguage::aNewUserStartsInTheDesktopsLanguage_data()
 
     QTest::newRow("French") << QByteArray("fr_FR.UTF-8") << u"French"_s << u"French (France)"_s;
     QTest::newRow("German") << QByteArray("de_DE.UTF-8") << u"German"_s << u"German"_s;
+    QTest::newRow("British") << QByteArray("en_GB.UTF-8") << u"Br"_s << u"English (America)"_s;
     // Without a voice of the language the voice stays the first one.
     QTest::newRow("Italian") << QByteArray("it_IT.UTF-8") << u"Italian"_s
                              << u"English (America)"_s;
