@@ -4,6 +4,7 @@
 #include "presentation/windowprintdialog.h"
 #include "scripteddialogs.h"
 #include "settings/editorsettings.h"
+#include "settings/readingaids.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,6 +23,8 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(ReadingAids::Spacing)
 
 namespace {
 
@@ -204,6 +207,8 @@ private slots:
     void fontReachesThePaper_data();
     void fontReachesThePaper();
 
+    void printedSpacingIsTheScreens_data();
+    void printedSpacingIsTheScreens();
     void sizeWindowOffers12EveryTime();
     void printMemo_data();
     void printMemo();
@@ -401,6 +406,56 @@ void TestPrinting::fontReachesThePaper()
     const QString fonts = QString::fromUtf8(runTool(u"pdffonts"_s, {bench.dialogs.printToPdf}));
     QVERIFY2(fonts.contains(fontName), qPrintable(fonts));
     QCOMPARE(fonts.contains(u"Bold"), bold);
+}
+
+void TestPrinting::printedSpacingIsTheScreens_data()
+{
+    QTest::addColumn<ReadingAids::Spacing>("spacing");
+    QTest::newRow("wide") << ReadingAids::Spacing::Wide;
+    QTest::newRow("extra wide") << ReadingAids::Spacing::ExtraWide;
+}
+
+void TestPrinting::printedSpacingIsTheScreens()
+{
+    QFETCH(ReadingAids::Spacing, spacing);
+    const ReadingAids::Steps steps = ReadingAids::steps(spacing);
+    // The same story at 12 points, set normally and spaced.
+    const auto printedAs = [](ReadingAids::Spacing chosen) {
+        PrintBench bench;
+        bench.memo->setSpacing(chosen);
+        bench.setStory(story(4, 2));
+        bench.dialogs.pageSetupAnswers = {true};
+        bench.dialogs.printAnswers = {true};
+        bench.PrintMemo();
+        const QList<Page> pages = bench.printed();
+        return pages.isEmpty() ? QList<Word>{} : pages.first().words;
+    };
+    const QList<Word> normal = printedAs(ReadingAids::Spacing::Normal);
+    const QList<Word> spaced = printedAs(spacing);
+    QCOMPARE(spaced.size(), 8);
+    QCOMPARE(normal.size(), 8);
+    const auto pitch = [](const QList<Word> &words) {
+        return words[2].box.top() - words[0].box.top();
+    };
+    const auto gap = [](const QList<Word> &words) {
+        return words[1].box.left() - words[0].box.right();
+    };
+    const auto width = [](const QList<Word> &words) { return words[0].box.width(); };
+    // Lines the line height apart; words wider by the letters' share; the
+    // blank between them wider by its letter's share and the words' room,
+    // in points at the print size.
+    QVERIFY2(std::abs(pitch(spaced) / pitch(normal) - steps.lineHeight) < 0.05,
+             qPrintable(u"pitch %1 against %2"_s.arg(pitch(spaced)).arg(pitch(normal))));
+    QVERIFY(std::abs((spaced[4].box.top() - spaced[2].box.top()) - pitch(spaced)) < 0.1);
+    // A word's box ends at its last letter's ink, before that letter's
+    // extra room: five of the six letters' extra lie inside it.
+    const double extra = steps.letterPercent / 100.0 - 1;
+    QVERIFY(std::abs(width(spaced) / width(normal) - (1 + extra * 5 / 6)) < 0.02);
+    const double blank = gap(normal) * (1 + extra) + steps.wordEms * 12 + width(normal) / 6 * extra;
+    qInfo("pitch %.2f/%.2f pt, first word %.2f/%.2f pt, blank %.2f/%.2f pt (spaced/normal)",
+          pitch(spaced), pitch(normal), width(spaced), width(normal), gap(spaced), gap(normal));
+    QVERIFY2(std::abs(gap(spaced) - blank) < 0.1 * blank,
+             qPrintable(u"blank %1 against %2"_s.arg(gap(spaced)).arg(blank)));
 }
 
 void TestPrinting::sizeWindowOffers12EveryTime()

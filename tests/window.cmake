@@ -49,3 +49,6 @@ merrivox_add_test(test_captions SOURCES test_captions.cpp
 # The program in each of its languages.
 merrivox_add_test(test_interfacelanguage SOURCES test_interfacelanguage.cpp
   LIBS merrivox_mainwindow merrivox_testsupport)
+# Spacing and the line focus.
+merrivox_add_test(test_readingaids SOURCES test_readingaids.cpp
+  LIBS merrivox_mainwindow merrivox_testsupport)

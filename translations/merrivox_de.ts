@@ -671,6 +671,42 @@ Willst du die Datei ersetzen?</translation>
         <source>Can&apos;t Undo</source>
         <translation>Rückgängig nicht möglich</translation>
     </message>
+    <message>
+        <source>Sp&amp;acing</source>
+        <translation>A&amp;bstand</translation>
+    </message>
+    <message>
+        <source>Normal Spacing</source>
+        <translation>Normaler Abstand</translation>
+    </message>
+    <message>
+        <source>Wide Spacing</source>
+        <translation>Weiter Abstand</translation>
+    </message>
+    <message>
+        <source>Extra Wide Spacing</source>
+        <translation>Sehr weiter Abstand</translation>
+    </message>
+    <message>
+        <source>&amp;Line Focus</source>
+        <translation>&amp;Zeilenfokus</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>One Line</source>
+        <translation>Eine Zeile</translation>
+    </message>
+    <message>
+        <source>Three Lines</source>
+        <translation>Drei Zeilen</translation>
+    </message>
+    <message>
+        <source>Five Lines</source>
+        <translation>Fünf Zeilen</translation>
+    </message>
 </context>
 <context>
     <name>WindowPrintDialog</name>

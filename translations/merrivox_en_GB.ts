@@ -670,6 +670,42 @@ Do you want to replace it?</source>
         <source>Can&apos;t Undo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sp&amp;acing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Wide Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Line Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WindowPrintDialog</name>

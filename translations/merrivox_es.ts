@@ -671,6 +671,42 @@ Do you want to replace it?</source>
         <source>Can&apos;t Undo</source>
         <translation>No se puede deshacer</translation>
     </message>
+    <message>
+        <source>Sp&amp;acing</source>
+        <translation>&amp;Espaciado</translation>
+    </message>
+    <message>
+        <source>Normal Spacing</source>
+        <translation>Espaciado normal</translation>
+    </message>
+    <message>
+        <source>Wide Spacing</source>
+        <translation>Espaciado amplio</translation>
+    </message>
+    <message>
+        <source>Extra Wide Spacing</source>
+        <translation>Espaciado muy amplio</translation>
+    </message>
+    <message>
+        <source>&amp;Line Focus</source>
+        <translation>&amp;Guía de lectura</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>One Line</source>
+        <translation>Una línea</translation>
+    </message>
+    <message>
+        <source>Three Lines</source>
+        <translation>Tres líneas</translation>
+    </message>
+    <message>
+        <source>Five Lines</source>
+        <translation>Cinco líneas</translation>
+    </message>
 </context>
 <context>
     <name>WindowPrintDialog</name>

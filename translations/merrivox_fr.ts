@@ -671,6 +671,42 @@ Veux-tu le remplacer&#xa0;?</translation>
         <source>Can&apos;t Undo</source>
         <translation>Rien à annuler</translation>
     </message>
+    <message>
+        <source>Sp&amp;acing</source>
+        <translation>&amp;Espacement</translation>
+    </message>
+    <message>
+        <source>Normal Spacing</source>
+        <translation>Espacement normal</translation>
+    </message>
+    <message>
+        <source>Wide Spacing</source>
+        <translation>Espacement large</translation>
+    </message>
+    <message>
+        <source>Extra Wide Spacing</source>
+        <translation>Espacement très large</translation>
+    </message>
+    <message>
+        <source>&amp;Line Focus</source>
+        <translation>&amp;Règle de lecture</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>One Line</source>
+        <translation>Une ligne</translation>
+    </message>
+    <message>
+        <source>Three Lines</source>
+        <translation>Trois lignes</translation>
+    </message>
+    <message>
+        <source>Five Lines</source>
+        <translation>Cinq lignes</translation>
+    </message>
 </context>
 <context>
     <name>WindowPrintDialog</name>

@@ -671,6 +671,42 @@ Viltu skipta henni út?</translation>
         <source>Can&apos;t Undo</source>
         <translation>Ekki hægt að afturkalla</translation>
     </message>
+    <message>
+        <source>Sp&amp;acing</source>
+        <translation>B&amp;il</translation>
+    </message>
+    <message>
+        <source>Normal Spacing</source>
+        <translation>Venjulegt bil</translation>
+    </message>
+    <message>
+        <source>Wide Spacing</source>
+        <translation>Breitt bil</translation>
+    </message>
+    <message>
+        <source>Extra Wide Spacing</source>
+        <translation>Mjög breitt bil</translation>
+    </message>
+    <message>
+        <source>&amp;Line Focus</source>
+        <translation>&amp;Línufókus</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Slökkt</translation>
+    </message>
+    <message>
+        <source>One Line</source>
+        <translation>Ein lína</translation>
+    </message>
+    <message>
+        <source>Three Lines</source>
+        <translation>Þrjár línur</translation>
+    </message>
+    <message>
+        <source>Five Lines</source>
+        <translation>Fimm línur</translation>
+    </message>
 </context>
 <context>
     <name>WindowPrintDialog</name>

@@ -671,6 +671,42 @@ Vuoi sostituirlo?</translation>
         <source>Can&apos;t Undo</source>
         <translation>Niente da annullare</translation>
     </message>
+    <message>
+        <source>Sp&amp;acing</source>
+        <translation>Spa&amp;ziatura</translation>
+    </message>
+    <message>
+        <source>Normal Spacing</source>
+        <translation>Spaziatura normale</translation>
+    </message>
+    <message>
+        <source>Wide Spacing</source>
+        <translation>Spaziatura larga</translation>
+    </message>
+    <message>
+        <source>Extra Wide Spacing</source>
+        <translation>Spaziatura molto larga</translation>
+    </message>
+    <message>
+        <source>&amp;Line Focus</source>
+        <translation>&amp;Righe in evidenza</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>One Line</source>
+        <translation>Una riga</translation>
+    </message>
+    <message>
+        <source>Three Lines</source>
+        <translation>Tre righe</translation>
+    </message>
+    <message>
+        <source>Five Lines</source>
+        <translation>Cinque righe</translation>
+    </message>
 </context>
 <context>
     <name>WindowPrintDialog</name>

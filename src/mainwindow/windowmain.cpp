@@ -81,6 +81,9 @@ WindowMain::WindowMain(Services services)
     showEcho();
     m_voiceFollowsSpelling = settings.extraFlag(u"Interface"_s, u"VoiceFollowsSpelling"_s, false);
     showLanguageChoices();
+    EditFieldMemo->setSpacing(ReadingAids::spacing(settings));
+    EditFieldMemo->setLineFocus(ReadingAids::lineFocus(settings));
+    showReadingAids();
 
     setContentSize(DesignSize);
     setContentMinimumSize(MinimumSize);

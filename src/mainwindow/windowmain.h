@@ -4,6 +4,7 @@
 #include "elastic/elasticwindow.h"
 #include "presentation/menubar.h"
 #include "settings/editorsettings.h"
+#include "settings/readingaids.h"
 #include "speech/typingecho.h"
 #include "speechengine/speechengine.h"
 #include "speechengine/speechvoice.h"
@@ -196,6 +197,10 @@ public:
     void SliderFontSize_ValueChanged();
     void BoldText();
     void PushButtonColor_Action();
+    // Reading aids: the text's spacing and the line focus, each kept in the
+    // settings file.
+    void MenuSpacing_Action(ReadingAids::Spacing spacing);
+    void MenuLineFocus_Action(int lines);
 
     // Spell checking: the dialog over the document, in the chosen language.
     void SpellCheck();
@@ -260,6 +265,8 @@ private:
     QAction *m_menuUndo = nullptr;
     QAction *m_menuBold = nullptr;
     TypingEcho::Switches m_echo;
+    // Ticks the reading aids' menu items as the text area has them.
+    void showReadingAids();
     // Ticks the echo's menu items as the switches are.
     void showEcho();
     void changeEcho(bool TypingEcho::Switches::*which, bool on);

@@ -41,6 +41,11 @@ std::vector<MenuBar::Menu> WindowMain::commandTable()
             command("MenuDecFont",            tr("&Decrease Font"),       u"Ctrl+-"_s,       [this] { MenuDecFont_Action(); }),
             separator("UntitledSeparator4"),
             command("MenuColor",              tr("C&hange Colors"),       u"Ctrl+L"_s,       [this] { MenuColor_Action(); }),
+            MenuBar::submenu("MenuSpacing", tr("Sp&acing"), {
+                check("MenuSpacingNormal",    tr("Normal Spacing"),     [this](bool) { MenuSpacing_Action(ReadingAids::Spacing::Normal); }),
+                check("MenuSpacingWide",      tr("Wide Spacing"),       [this](bool) { MenuSpacing_Action(ReadingAids::Spacing::Wide); }),
+                check("MenuSpacingExtraWide", tr("Extra Wide Spacing"), [this](bool) { MenuSpacing_Action(ReadingAids::Spacing::ExtraWide); }),
+            }),
             separator("UntitledSeparator6"),
             MenuBar::submenu("MenuSpellingDictionary", tr("Spelling &Dictionary"), {
                 command("MenuSpellingBr",        tr("&British English"), {}, [this] { MenuSpellingBr_Action(); }),
@@ -68,6 +73,13 @@ std::vector<MenuBar::Menu> WindowMain::commandTable()
                 check("MenuEchoLetters",      tr("&Letters"),   [this](bool on) { MenuEchoLetters_Action(on); }),
                 check("MenuEchoWords",        tr("&Words"),     [this](bool on) { MenuEchoWords_Action(on); }),
                 check("MenuEchoSentences",    tr("S&entences"), [this](bool on) { MenuEchoSentences_Action(on); }),
+            }),
+            separator("UntitledSeparator8"),
+            MenuBar::submenu("MenuLineFocus", tr("&Line Focus"), {
+                check("MenuLineFocusOff",     tr("Off"),         [this](bool) { MenuLineFocus_Action(0); }),
+                check("MenuLineFocusOne",     tr("One Line"),    [this](bool) { MenuLineFocus_Action(1); }),
+                check("MenuLineFocusThree",   tr("Three Lines"), [this](bool) { MenuLineFocus_Action(3); }),
+                check("MenuLineFocusFive",    tr("Five Lines"),  [this](bool) { MenuLineFocus_Action(5); }),
             }),
         }},
         {"MenuHighlight", tr("&Highlight"), {

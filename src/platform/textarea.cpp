@@ -11,12 +11,15 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -80,6 +83,45 @@ bool hasOverlongRun(QStringView text)
 
 } // namespace
 
+// The plain text layout sets a block's lines one under the other at the
+// font's own distance, and knows no line height. This one spreads them to
+// the height asked for, each line in the middle of its room, so that the
+// caret, the selection and a click all find the lines where they are drawn.
+class SpacedLayout final : public QPlainTextDocumentLayout
+{
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+    void setLineHeight(qreal factor) { m_factor = factor; }
+    qreal lineHeight() const { return m_factor; }
+    // Lays every block out again, as a new font would.
+    void relayout() { documentChanged(0, 0, document()->characterCount()); }
+
+    // A line's room for a line of that natural height, in whole pixels,
+    // and the space above the line within it.
+    qreal pitch(qreal natural) const { return std::round(natural * m_factor); }
+    qreal above(qreal natural) const { return std::floor((pitch(natural) - natural) / 2); }
+
+    QRectF blockBoundingRect(const QTextBlock &block) const override
+    {
+        QRectF rect = QPlainTextDocumentLayout::blockBoundingRect(block);
+        QTextLayout *layout = block.layout();
+        if (m_factor == 1.0 || !block.isVisible() || !layout || layout->lineCount() == 0)
+            return rect;
+        const qreal natural = layout->lineAt(0).height();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            QTextLine line = layout->lineAt(i);
+            line.setPosition(QPointF(line.x(), i * pitch(natural) + above(natural)));
+        }
+        rect.setHeight(layout->lineCount() * pitch(natural)
+                       + (block.next().isValid() ? 0 : document()->documentMargin()));
+        return rect;
+    }
+
+private:
+    qreal m_factor = 1.0;
+};
+
 TextArea::TextArea(QWidget *parent)
     : QPlainTextEdit(parent)
 {
@@ -94,8 +136,17 @@ TextArea::TextArea(QWidget *parent)
     // The program keeps its own undo history; a second one in the document
     // would only hold more copies of the text.
     setUndoRedoEnabled(false);
+    m_layout = new SpacedLayout(document());
+    document()->setDocumentLayout(m_layout);
 
     connect(document(), &QTextDocument::contentsChange, this, &TextArea::onContentsChange);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextArea::followFocus);
+    connect(this, &QPlainTextEdit::selectionChanged, this, &TextArea::followFocus);
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
+        // Scrolled: the band moved with the text.
+        if (dy != 0)
+            m_focusBand = lineFocusBand();
+    });
 }
 
 QString TextArea::Text() const
@@ -254,6 +305,92 @@ void TextArea::setBold(bool bold)
     QFont f = font();
     f.setBold(bold);
     setFont(f);
+}
+
+void TextArea::setSpacing(ReadingAids::Spacing spacing)
+{
+    if (spacing == m_spacing)
+        return;
+    m_spacing = spacing;
+    m_layout->setLineHeight(ReadingAids::steps(spacing).lineHeight);
+    applySpacing();
+    // The lines move even where the font's measure did not change.
+    m_layout->relayout();
+    viewport()->update();
+    followFocus();
+}
+
+void TextArea::applySpacing()
+{
+    const QFont wanted = ReadingAids::spaced(font(), m_spacing, QFontInfo(font()).pixelSize());
+    if (wanted.letterSpacing() != font().letterSpacing()
+        || wanted.letterSpacingType() != font().letterSpacingType()
+        || wanted.wordSpacing() != font().wordSpacing())
+        setFont(wanted);
+}
+
+void TextArea::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    // A new size (the slider, the window scaling the controls) keeps the
+    // spacing in proportion.
+    if (event->type() == QEvent::FontChange)
+        applySpacing();
+}
+
+void TextArea::setLineFocus(int lines)
+{
+    m_lineFocus = lines > 0 ? lines : 0;
+    m_focusBand = lineFocusBand();
+    viewport()->update();
+}
+
+QRect TextArea::lineFocusBand() const
+{
+    if (m_lineFocus == 0)
+        return {};
+    const QTextCursor selection = textCursor();
+    QTextCursor first(document());
+    first.setPosition(selection.selectionStart());
+    QTextCursor last(document());
+    last.setPosition(selection.selectionEnd());
+    const QRect top = cursorRect(first);
+    const QRect bottom = cursorRect(last);
+    // Each line's room, the line in its middle; the lines either side of
+    // the selection's own.
+    const qreal natural = top.height();
+    const int pitch = int(m_layout->pitch(natural));
+    const int above = int(m_layout->above(natural));
+    const int around = (m_lineFocus - 1) / 2 * pitch;
+    return QRect(QPoint(0, top.top() - above - around),
+                 QPoint(viewport()->width() - 1, bottom.top() - above + pitch - 1 + around));
+}
+
+void TextArea::followFocus()
+{
+    if (m_lineFocus == 0)
+        return;
+    const QRect band = lineFocusBand();
+    if (band == m_focusBand)
+        return;
+    m_focusBand = band;
+    viewport()->update();
+}
+
+void TextArea::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (m_lineFocus == 0)
+        return;
+    // The text area's own background, two thirds opaque, over the rest:
+    // readable as text for a reader who looks, quiet for one who does not.
+    QColor veil = BackColor();
+    veil.setAlphaF(0.65);
+    const QRect band = lineFocusBand();
+    const QRect all = viewport()->rect();
+    QPainter painter(viewport());
+    painter.fillRect(QRect(all.topLeft(), QPoint(all.right(), band.top() - 1)), veil);
+    painter.fillRect(QRect(QPoint(all.left(), band.bottom() + 1), all.bottomRight()), veil);
 }
 
 bool TextArea::isMenuKey(const QKeyEvent *event) const

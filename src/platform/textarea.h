@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "settings/readingaids.h"
+
 #include <QColor>
 #include <QKeySequence>
 #include <QList>
@@ -54,6 +56,19 @@ public:
     bool Bold() const;
     void setBold(bool bold);
 
+    // Letters, words and lines set wider apart; the text, the selection and
+    // the history stay as they are, and the spacing stays through any change
+    // of text or size.
+    ReadingAids::Spacing spacing() const { return m_spacing; }
+    void setSpacing(ReadingAids::Spacing spacing);
+    // Lines around the selection (the caret, or what a read lights) left
+    // clear, the rest dimmed: 0 (none), 1, 3 or 5.
+    int lineFocus() const { return m_lineFocus; }
+    void setLineFocus(int lines);
+    // The band left clear, in the viewport's coordinates; empty without a
+    // focus.
+    QRect lineFocusBand() const;
+
     // Called before a key acts; returning true reports the key handled, and
     // then the text area does nothing with it.
     using KeyDownHandler = std::function<bool(QKeyEvent *event)>;
@@ -97,6 +112,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void dropEvent(QDropEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);
@@ -107,6 +124,10 @@ private:
     // incoming text replaces the selection.
     bool wouldFit(QStringView incoming) const;
     void setWrapAnywhere(bool anywhere);
+    // The font as the spacing wants it at its present size.
+    void applySpacing();
+    // Repaints when the band left clear has moved.
+    void followFocus();
 
     // Runs the toolkit's handling of a key or of an input method's text, and
     // tells Typed when the typed text went in at the caret.
@@ -123,4 +144,8 @@ private:
     bool m_insertRefused = false;
     // Changes to the document so far, to tell whether a key changed it.
     quint64 m_changes = 0;
+    ReadingAids::Spacing m_spacing = ReadingAids::Spacing::Normal;
+    class SpacedLayout *m_layout = nullptr;
+    int m_lineFocus = 0;
+    QRect m_focusBand;
 };

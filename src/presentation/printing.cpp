@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -40,7 +41,8 @@ QSizeF blockSize(const QPrinter &printer)
 // Lines go onto a page while they fit in its block, and a page ends only
 // before a line that does not, so no line is cut in two and no page is blank.
 // A line taller than the whole block gets a page of its own, cut off below.
-void printText(QPrinter &printer, const QString &text, const QFont &font)
+void printText(QPrinter &printer, const QString &text, const QFont &plainFont,
+               ReadingAids::Spacing spacing)
 {
     const QSizeF block = blockSize(printer);
     if (block.isEmpty())
@@ -49,11 +51,22 @@ void printText(QPrinter &printer, const QString &text, const QFont &font)
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&printer);
     document.setDocumentMargin(0);
+    // The page is set as the screen is, at the print size: the word
+    // spacing reckoned in the printer's dots.
+    const QFont font = ReadingAids::spaced(plainFont, spacing,
+                                           plainFont.pointSizeF() * printer.logicalDpiY() / 72.0);
     document.setDefaultFont(font);
     QTextOption wrapping = document.defaultTextOption();
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document.setDefaultTextOption(wrapping);
     document.setPlainText(text);
+    if (const qreal lineHeight = ReadingAids::steps(spacing).lineHeight; lineHeight != 1.0) {
+        QTextBlockFormat lines;
+        lines.setLineHeight(lineHeight * 100, QTextBlockFormat::ProportionalHeight);
+        QTextCursor all(&document);
+        all.select(QTextCursor::Document);
+        all.mergeBlockFormat(lines);
+    }
     document.setTextWidth(block.width());
 
     QPainter painter;
@@ -106,5 +119,5 @@ void Printing::PrintMemo()
     QFont font = memo.font();
     const int size = m_window.settings.PrintFontSize();
     font.setPointSize(size > 0 ? size : fallbackPrintFontSize);
-    printText(printer, memo.toPlainText(), font);
+    printText(printer, memo.toPlainText(), font, memo.spacing());
 }
