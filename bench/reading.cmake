@@ -12,7 +12,8 @@ add_executable(bench_reading
   ${CMAKE_CURRENT_LIST_DIR}/reading/wordjoins.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/readingcpu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading/longread.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/reading/echo.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/reading/echo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reading/readingaids.cpp)
 target_link_libraries(bench_reading
   PRIVATE merrivox_common merrivox_mainwindow merrivox_voices PkgConfig::ESPEAKNG benchmark::benchmark)
 # nullsink.h from the tests' support, resident.h from bench/.

@@ -11,5 +11,6 @@ void registerWordJoins();
 void registerReadingCpu();
 void registerLongRead();
 void registerEcho();
+void registerReadingAids();
 
 } // namespace ReadingBench

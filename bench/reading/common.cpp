@@ -128,6 +128,12 @@ bool reading()
     return g_window->reading().ComputerRead || !g_window->w->IsDone();
 }
 
+void setReadingAids(bool on)
+{
+    g_window->MenuSpacing_Action(on ? ReadingAids::Spacing::ExtraWide : ReadingAids::Spacing::Normal);
+    g_window->MenuLineFocus_Action(on ? 5 : 0);
+}
+
 QString longText(int words)
 {
     static const QStringList sentences = {

@@ -97,5 +97,8 @@ bool skipWithoutPulse(benchmark::State &state);
 bool reading();
 // A story of at least the given number of words, a paragraph every four sentences.
 QString longText(int words);
+// Extra Wide Spacing and a five-line focus on the window's text area, or
+// neither, as a user sets them from the menus.
+void setReadingAids(bool on);
 
 } // namespace ReadingBench

@@ -35,6 +35,7 @@ int main(int argc, char **argv)
     registerReadingCpu();
     registerLongRead();
     registerEcho();
+    registerReadingAids();
 
     QTemporaryDir dir;
     g_dir = &dir;

@@ -21,8 +21,11 @@ void BM_ReadingCpu(benchmark::State &state)
 {
     if (skipWithoutPulse(state))
         return;
+    // With Extra Wide Spacing and a five-line focus, the second time.
+    const bool aids = state.range(0) == 1;
     g_window->EditFieldMemo->setText(longText(1500));
     g_window->ListboxHighlightText->setCurrentRow(HighlightWord);
+    setReadingAids(aids);
     CpuUse idle;
     CpuUse reading;
     for (auto _ : state) {
@@ -35,6 +38,7 @@ void BM_ReadingCpu(benchmark::State &state)
         reading = measureCpu(30000, [] { g_window->PushButtonReadFromStart->click(); });
         const bool stillReading = g_window->reading().ComputerRead;
         g_window->PushButtonStop->click();
+        setReadingAids(false);
         if (!stillReading) {
             state.SkipWithError("the read ended before the slice did");
             return;
@@ -42,6 +46,11 @@ void BM_ReadingCpu(benchmark::State &state)
     }
     state.counters["cpu_percent"] = reading.percent;
     state.counters["timer_alone_percent"] = idle.percent;
+    if (aids) {
+        g_summary["8 CPU reading word by word, Extra Wide Spacing, Five Lines, 30 s"] =
+            figure(reading.percent, 2) + " % (target <= 5)";
+        return;
+    }
     g_summary["3 CPU reading 1,500 words word by word, 30 s (of one core)"] =
         figure(reading.percent, 2) + " % (target <= 5)";
     g_summary["3 CPU by thread, and wake-ups"] = reading.threads;
@@ -54,6 +63,8 @@ void BM_ReadingCpu(benchmark::State &state)
 void registerReadingCpu()
 {
     benchmark::RegisterBenchmark("BM_ReadingCpu", BM_ReadingCpu)
+        ->ArgName("aids")
+        ->DenseRange(0, 1)
         ->Iterations(1)
         ->Unit(benchmark::kSecond);
 }

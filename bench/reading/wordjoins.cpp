@@ -260,11 +260,40 @@ void BM_FliteWordMode(benchmark::State &state)
         " ms over " + std::to_string(toHeard.size()) + " words (target <= 100)";
 }
 
+// The highlight against the sound once more, with Extra Wide Spacing and a
+// five-line focus: the lit word and the band around it are painted at each
+// word.
+void BM_WordModeReadingAids(benchmark::State &state)
+{
+    if (skipWithoutPulse(state))
+        return;
+    std::vector<Piece> pieces;
+    Recording words;
+    setReadingAids(true);
+    for (auto _ : state) {
+        if (!readWordByWord(pieces, words)) {
+            setReadingAids(false);
+            state.SkipWithError("the read did not finish or was not heard");
+            return;
+        }
+    }
+    setReadingAids(false);
+    const auto [toOut, toHeard, slowest] = highlightTimes(pieces, words);
+    state.counters["highlight_to_heard_worst_ms"] = largest(toHeard);
+    g_summary["8 highlight -> its word's first sound, Extra Wide Spacing, Five Lines: out / heard"] =
+        "worst " + figure(largest(toOut)) + " / " + figure(largest(toHeard)) + " ms (heard: \"" +
+        slowest + "\"), median " + figure(median(toOut)) + " / " + figure(median(toHeard)) +
+        " ms over " + std::to_string(toHeard.size()) + " words (target <= 100)";
+}
+
 } // namespace
 
 void registerWordJoins()
 {
     benchmark::RegisterBenchmark("BM_WordJoins", BM_WordJoins)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("BM_WordModeReadingAids", BM_WordModeReadingAids)
         ->Iterations(1)
         ->Unit(benchmark::kSecond);
     benchmark::RegisterBenchmark("BM_FliteWordMode", BM_FliteWordMode)
