@@ -15,7 +15,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
-#include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
 
@@ -270,7 +269,7 @@ void TestInterfaceLanguage::theVoiceFollowsTheSpellingLanguageUntilChosenByHand(
     QCOMPARE(prefsLines(*h).value(2), u"French (France)"_s);
     // A voice chosen by hand stays while the language does.
     h->window.ListboxVoices->setCurrentRow(0);
-    choose(*h, u"MenuSpellCheck") /* a command that is no language */;
+    choose(*h, u"MenuHighlightWord");
     QCOMPARE(voiceShown(*h), u"English (America)"_s);
     choose(*h, u"MenuSpellingGerman");
     QCOMPARE(voiceShown(*h), u"German"_s);
@@ -327,11 +326,8 @@ void TestInterfaceLanguage::theInterfaceLanguageIsChosenAndToldInIt()
     QTemporaryDir program;
     QVERIFY(QFile::link(InterfaceTexts::translationsFolder(), program.filePath(u"translations"_s)));
     ScriptedDialogs dialogs;
-    WindowMain next(WindowMain::Services{
-        dialogs,
-        RecordingSpeechEngine::factory({1, true, WindowHarness::threeVoices(), true},
-                                       std::make_shared<RecordingSpeechEngine::Log>()),
-        1, keep.path(), program.path(), program.filePath(u"userdata"_s)});
+    const auto restarted = WindowHarness::over(dialogs, keep.path(), program.path());
+    WindowMain &next = *restarted;
     const InterfaceLanguage::Language &icelandic = *InterfaceLanguage::forCode(u"is");
     const auto inIcelandic = [&icelandic](const char *text) {
         return InterfaceLanguage::translate(icelandic, InterfaceTexts::translationsFolder(),
@@ -392,38 +388,24 @@ void TestInterfaceLanguage::everyTextIsTranslated_data()
 void TestInterfaceLanguage::everyTextIsTranslated()
 {
     QFETCH(QString, code);
-    QFile file(qEnvironmentVariable("MERRIVOX_SOURCE_DIR") + u"/translations/merrivox_"_s + code
-               + u".ts"_s);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
-    QString source;
+    const QList<InterfaceTexts::Message> messages = InterfaceTexts::messages(code);
     QStringList faults;
-    int messages = 0;
     static const QRegularExpression placeholder(u"%\\d"_s);
-    while (!xml.atEnd()) {
-        if (!xml.readNext() || !xml.isStartElement())
-            continue;
-        if (xml.name() == u"source") {
-            source = xml.readElementText();
-        } else if (xml.name() == u"translation") {
-            ++messages;
-            const bool unfinished = xml.attributes().value(u"type"_s) == u"unfinished";
-            const QString translation = xml.readElementText();
-            if (unfinished || translation.trimmed().isEmpty())
-                faults.append(u"not translated: "_s + source);
-            for (auto it = placeholder.globalMatch(source); it.hasNext();) {
-                const QString mark = it.next().captured();
-                if (!translation.contains(mark))
-                    faults.append(u"%1 lost: "_s.arg(mark) + source);
-            }
-            // A caption with an access key keeps one.
-            if (QString(source).remove(u"&&"_s).contains(u'&')
-                && !QString(translation).remove(u"&&"_s).contains(u'&'))
-                faults.append(u"no access key: "_s + translation);
+    for (const auto &[source, translation, unfinished] : messages) {
+        if (unfinished || translation.trimmed().isEmpty())
+            faults.append(u"not translated: "_s + source);
+        for (auto it = placeholder.globalMatch(source); it.hasNext();) {
+            const QString mark = it.next().captured();
+            if (!translation.contains(mark))
+                faults.append(u"%1 lost: "_s.arg(mark) + source);
         }
+        // A caption with an access key keeps one.
+        if (QString(source).remove(u"&&"_s).contains(u'&')
+            && !QString(translation).remove(u"&&"_s).contains(u'&'))
+            faults.append(u"no access key: "_s + translation);
     }
-    QVERIFY(!xml.hasError());
-    QVERIFY(messages > 100);
+    // Read whole, not cut short by a fault in the file.
+    QVERIFY(messages.size() > 100);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
 }
 

@@ -102,16 +102,6 @@ struct Lines
     TextArea memo;
 };
 
-std::unique_ptr<WindowMain> windowIn(const QString &prefs, const QString &program,
-                                     ScriptedDialogs &dialogs)
-{
-    return std::make_unique<WindowMain>(WindowMain::Services{
-        dialogs,
-        RecordingSpeechEngine::factory({1, true, WindowHarness::threeVoices(), true},
-                                       std::make_shared<RecordingSpeechEngine::Log>()),
-        1, prefs, program, program + u"/userdata"_s});
-}
-
 QByteArray contents(const QString &path)
 {
     QFile file(path);
@@ -404,7 +394,7 @@ void TestReadingAids::choicesSurviveARestart()
     }
     ScriptedDialogs dialogs;
     {
-        const auto window = windowIn(prefs.path(), program.path(), dialogs);
+        const auto window = WindowHarness::over(dialogs, prefs.path(), program.path());
         window->Open();
         QCOMPARE(window->EditFieldMemo->spacing(), spacing);
         QCOMPARE(window->EditFieldMemo->lineFocus(), focus);
@@ -418,7 +408,7 @@ void TestReadingAids::choicesSurviveARestart()
         window->menuItem(u"MenuLineFocusFive")->trigger();
         QCOMPARE(contents(prefs.filePath(u"Merrivox.prf"_s)), prefsFile);
     }
-    const auto again = windowIn(prefs.path(), program.path(), dialogs);
+    const auto again = WindowHarness::over(dialogs, prefs.path(), program.path());
     again->Open();
     QCOMPARE(again->EditFieldMemo->spacing(), Spacing::Wide);
     QCOMPARE(again->EditFieldMemo->lineFocus(), 5);

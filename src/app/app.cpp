@@ -278,7 +278,7 @@ int App::selfCheck()
     for (const InterfaceLanguage::Language &language : InterfaceLanguage::all()) {
         QTranslator translator;
         if (&language != &InterfaceLanguage::usEnglish()
-            && !translator.load(u"merrivox_"_s + QLatin1StringView(language.code), translations))
+            && !InterfaceLanguage::loadTranslation(translator, language, translations))
             missing.append(QString::fromLatin1(language.code));
     }
     result(missing.isEmpty(),

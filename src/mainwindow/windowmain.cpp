@@ -79,7 +79,7 @@ WindowMain::WindowMain(Services services)
     AddMenuHandlers();
     m_echo = TypingEcho::read(settings);
     showEcho();
-    m_voiceFollowsSpelling = settings.extraFlag(u"Interface"_s, u"VoiceFollowsSpelling"_s, false);
+    m_voiceFollowsSpelling = InterfaceLanguage::voiceFollowsSpelling(settings);
     showLanguageChoices();
     EditFieldMemo->setSpacing(ReadingAids::spacing(settings));
     EditFieldMemo->setLineFocus(ReadingAids::lineFocus(settings));

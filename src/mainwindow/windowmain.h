@@ -247,6 +247,8 @@ private:
     void createMenuBar();
     // Every menu command: name, caption, shortcut, and what it runs.
     std::vector<MenuBar::Menu> commandTable();
+    // Same As The Computer, then each language the interface comes in.
+    std::vector<MenuBar::Item> interfaceLanguageItems();
     void AddMenuHandlers();
     void setTabOrder();
     void wireEvents();

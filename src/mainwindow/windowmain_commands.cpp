@@ -4,12 +4,28 @@
 #include "mainwindow/windowmain.h"
 
 #include "platform/textarea.h"
+#include "presentation/interfacelanguage.h"
 #include "presentation/menubar.h"
 
 using namespace Qt::StringLiterals;
 using MenuBar::check;
 using MenuBar::command;
 using MenuBar::separator;
+
+std::vector<MenuBar::Item> WindowMain::interfaceLanguageItems()
+{
+    std::vector<MenuBar::Item> items{
+        check("MenuInterfaceSame", tr("Same As The &Computer"), [this](bool) { MenuInterfaceLanguage_Action({}); }),
+        separator("MenuInterfaceSeparator"),
+    };
+    // The languages by their own names, as a parent looks for theirs.
+    for (const InterfaceLanguage::Language &language : InterfaceLanguage::all()) {
+        const QString code = QString::fromLatin1(language.code);
+        items.push_back(check(language.menuItem, QString::fromUtf8(language.caption),
+                              [this, code](bool) { MenuInterfaceLanguage_Action(code); }));
+    }
+    return items;
+}
 
 std::vector<MenuBar::Menu> WindowMain::commandTable()
 {
@@ -91,19 +107,7 @@ std::vector<MenuBar::Menu> WindowMain::commandTable()
             command("MenuHelp",               tr("Hel&p"),                u"Ctrl+Shift+H"_s, [this] { MenuHelp_Action(); }),
             command("MenuAbout",              tr("&About Merrivox"),      u"Ctrl+Shift+A"_s, [this] { MenuAbout_Action(); }),
             separator("HelpSeparator"),
-            // The languages by their own names, as a parent looks for theirs;
-            // their access keys are the same in every language.
-            MenuBar::submenu("MenuInterfaceLanguage", tr("Interface &Language"), {
-                check("MenuInterfaceSame",    tr("Same As The &Computer"), [this](bool) { MenuInterfaceLanguage_Action({}); }),
-                separator("MenuInterfaceSeparator"),
-                check("MenuInterface_en_US",  u"&English (US)"_s,          [this](bool) { MenuInterfaceLanguage_Action(u"en_US"_s); }),
-                check("MenuInterface_en_GB",  u"English (&UK)"_s,          [this](bool) { MenuInterfaceLanguage_Action(u"en_GB"_s); }),
-                check("MenuInterface_fr",     u"&Fran\u00e7ais"_s,         [this](bool) { MenuInterfaceLanguage_Action(u"fr"_s); }),
-                check("MenuInterface_de",     u"&Deutsch"_s,               [this](bool) { MenuInterfaceLanguage_Action(u"de"_s); }),
-                check("MenuInterface_is",     u"\u00cdslen&ska"_s,         [this](bool) { MenuInterfaceLanguage_Action(u"is"_s); }),
-                check("MenuInterface_it",     u"&Italiano"_s,              [this](bool) { MenuInterfaceLanguage_Action(u"it"_s); }),
-                check("MenuInterface_es",     u"Es&pa\u00f1ol"_s,          [this](bool) { MenuInterfaceLanguage_Action(u"es"_s); }),
-            }),
+            MenuBar::submenu("MenuInterfaceLanguage", tr("Interface &Language"), interfaceLanguageItems()),
         }},
     };
     // clang-format on

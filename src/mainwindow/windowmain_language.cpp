@@ -12,22 +12,13 @@
 #include <QAction>
 #include <QListWidget>
 
-using namespace Qt::StringLiterals;
-
-namespace {
-
-const QString Group = u"Interface"_s;
-const QString FollowsKey = u"VoiceFollowsSpelling"_s;
-
-} // namespace
-
 void WindowMain::showLanguageChoices()
 {
     const QString chosen = InterfaceLanguage::chosenCode(settings);
     if (QAction *same = menuItem(u"MenuInterfaceSame"))
         same->setChecked(chosen.isEmpty());
     for (const InterfaceLanguage::Language &language : InterfaceLanguage::all()) {
-        if (QAction *item = menuItem(QString(u"MenuInterface_"_s + QLatin1StringView(language.code))))
+        if (QAction *item = menuItem(QString::fromLatin1(language.menuItem)))
             item->setChecked(chosen == QLatin1StringView(language.code));
     }
     if (QAction *follows = menuItem(u"MenuVoiceFollowsSpelling"))
@@ -53,7 +44,7 @@ void WindowMain::MenuInterfaceLanguage_Action(const QString &code)
 void WindowMain::MenuVoiceFollowsSpelling_Action(bool on)
 {
     m_voiceFollowsSpelling = on;
-    settings.setExtra(Group, FollowsKey, on);
+    InterfaceLanguage::setVoiceFollowsSpelling(settings, on);
     showLanguageChoices();
     if (on)
         followSpellingLanguage();
@@ -76,7 +67,7 @@ void WindowMain::startInInterfaceLanguage()
 {
     // A new user's voice follows the spelling language until they say not.
     m_voiceFollowsSpelling = true;
-    settings.setExtra(Group, FollowsKey, true);
+    InterfaceLanguage::setVoiceFollowsSpelling(settings, true);
     showLanguageChoices();
     const InterfaceLanguage::Language &language = InterfaceLanguage::inEffect(settings);
     if (&language == &InterfaceLanguage::usEnglish())

@@ -142,11 +142,6 @@ TextArea::TextArea(QWidget *parent)
     connect(document(), &QTextDocument::contentsChange, this, &TextArea::onContentsChange);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextArea::followFocus);
     connect(this, &QPlainTextEdit::selectionChanged, this, &TextArea::followFocus);
-    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
-        // Scrolled: the band moved with the text.
-        if (dy != 0)
-            m_focusBand = lineFocusBand();
-    });
 }
 
 QString TextArea::Text() const
@@ -341,7 +336,7 @@ void TextArea::changeEvent(QEvent *event)
 void TextArea::setLineFocus(int lines)
 {
     m_lineFocus = lines > 0 ? lines : 0;
-    m_focusBand = lineFocusBand();
+    m_focusLines = focusLines();
     viewport()->update();
 }
 
@@ -366,14 +361,22 @@ QRect TextArea::lineFocusBand() const
                  QPoint(viewport()->width() - 1, bottom.top() - above + pitch - 1 + around));
 }
 
+std::pair<int, int> TextArea::focusLines() const
+{
+    const QTextCursor selection = textCursor();
+    return {LineNumAtCharPos(selection.selectionStart()), LineNumAtCharPos(selection.selectionEnd())};
+}
+
 void TextArea::followFocus()
 {
+    // The band is drawn around the selection's lines: it moves only when
+    // they change, and a scroll carries it with the text.
     if (m_lineFocus == 0)
         return;
-    const QRect band = lineFocusBand();
-    if (band == m_focusBand)
+    const std::pair<int, int> lines = focusLines();
+    if (lines == m_focusLines)
         return;
-    m_focusBand = band;
+    m_focusLines = lines;
     viewport()->update();
 }
 

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 
 #include <functional>
+#include <utility>
 
 // The document's text area, the main window's EditFieldMemo. Its text uses
 // one character, CR, for a line break, so that 0-based offsets into Text()
@@ -126,6 +127,8 @@ private:
     void setWrapAnywhere(bool anywhere);
     // The font as the spacing wants it at its present size.
     void applySpacing();
+    // The displayed lines of the selection's start and end.
+    std::pair<int, int> focusLines() const;
     // Repaints when the band left clear has moved.
     void followFocus();
 
@@ -147,5 +150,5 @@ private:
     ReadingAids::Spacing m_spacing = ReadingAids::Spacing::Normal;
     class SpacedLayout *m_layout = nullptr;
     int m_lineFocus = 0;
-    QRect m_focusBand;
+    std::pair<int, int> m_focusLines;
 };

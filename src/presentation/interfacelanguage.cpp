@@ -18,18 +18,20 @@ namespace {
 
 const QString Group = u"Interface"_s;
 const QString Key = u"Language"_s;
+const QString FollowsKey = u"VoiceFollowsSpelling"_s;
 
-// The translators in use, so that a new choice replaces them.
-std::unique_ptr<QTranslator> &ownTranslator()
+// The translators in use, so that a new choice replaces them: the
+// program's own, and Qt's for its dialogs.
+struct Installed
 {
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
-}
+    std::unique_ptr<QTranslator> own;
+    std::unique_ptr<QTranslator> qt;
+};
 
-std::unique_ptr<QTranslator> &qtTranslator()
+Installed &installed()
 {
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
+    static Installed translators;
+    return translators;
 }
 
 void replace(std::unique_ptr<QTranslator> &slot, std::unique_ptr<QTranslator> next)
@@ -41,18 +43,27 @@ void replace(std::unique_ptr<QTranslator> &slot, std::unique_ptr<QTranslator> ne
         QCoreApplication::installTranslator(slot.get());
 }
 
-std::unique_ptr<QTranslator> loaded(const QString &file, const QString &folder)
-{
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(file, folder))
-        return nullptr;
-    return translator;
-}
-
 // The language part of a code: "en_GB" -> "en".
 QStringView base(QStringView code)
 {
     return code.left(code.indexOf(u'_') < 0 ? code.size() : code.indexOf(u'_'));
+}
+
+// A locale name without its character set and modifier: "fr_FR.UTF-8@euro"
+// -> "fr_FR".
+QStringView withoutCodeset(QStringView name)
+{
+    for (const QChar stop : {u'.', u'@'}) {
+        const qsizetype at = name.indexOf(stop);
+        if (at >= 0)
+            name = name.left(at);
+    }
+    return name;
+}
+
+bool isC(QStringView name)
+{
+    return name == u"C" || name == u"POSIX";
 }
 
 } // namespace
@@ -60,13 +71,13 @@ QStringView base(QStringView code)
 const std::array<Language, 7> &all()
 {
     static const std::array<Language, 7> languages = {{
-        {"en_US", "English (US)", "US", "en-us"},
-        {"en_GB", "English (UK)", "Br", "en-gb"},
-        {"fr", "Fran\u00e7ais", "French", "fr-fr"},
-        {"de", "Deutsch", "German", "de"},
-        {"is", "\u00cdslenska", "Icelandic", "is"},
-        {"it", "Italiano", "Italian", "it"},
-        {"es", "Espa\u00f1ol", "Spanish", "es"},
+        {"en_US", "&English (US)", "MenuInterface_en_US", "US", "en-us"},
+        {"en_GB", "English (&UK)", "MenuInterface_en_GB", "Br", "en-gb"},
+        {"fr", "&Fran\u00e7ais", "MenuInterface_fr", "French", "fr-fr"},
+        {"de", "&Deutsch", "MenuInterface_de", "German", "de"},
+        {"is", "\u00cdslen&ska", "MenuInterface_is", "Icelandic", "is"},
+        {"it", "&Italiano", "MenuInterface_it", "Italian", "it"},
+        {"es", "Es&pa\u00f1ol", "MenuInterface_es", "Spanish", "es"},
     }};
     return languages;
 }
@@ -87,13 +98,8 @@ const Language &usEnglish()
 
 const Language *forLocaleName(QStringView name)
 {
-    // "fr_FR.UTF-8@euro" -> "fr_FR"
-    for (const QChar stop : {u'.', u'@'}) {
-        const qsizetype at = name.indexOf(stop);
-        if (at >= 0)
-            name = name.left(at);
-    }
-    if (name == u"C" || name == u"POSIX")
+    name = withoutCodeset(name);
+    if (isC(name))
         return &usEnglish();
     const QString code = name.toString().replace(u'-', u'_');
     const QStringView language = base(code);
@@ -124,16 +130,13 @@ const Language *desktop()
         return nullptr;
     // LANGUAGE is a list of preferences, which counts only where the locale
     // is not C.
-    const Language *fromLocale = forLocaleName(locale);
-    const QStringView name = QStringView(locale).left(locale.indexOf(u'.') < 0 ? locale.size()
-                                                                              : locale.indexOf(u'.'));
-    if (name != u"C" && name != u"POSIX") {
+    if (!isC(withoutCodeset(locale))) {
         for (const QString &preferred : variable("LANGUAGE").split(u':', Qt::SkipEmptyParts)) {
             if (const Language *language = forLocaleName(preferred))
                 return language;
         }
     }
-    return fromLocale;
+    return forLocaleName(locale);
 }
 
 const Language *forSpellingCode(QStringView code)
@@ -188,31 +191,46 @@ const Language &inEffect(const EditorSettings &settings)
     return usEnglish();
 }
 
+bool voiceFollowsSpelling(const EditorSettings &settings)
+{
+    return settings.extraFlag(Group, FollowsKey, false);
+}
+
+bool setVoiceFollowsSpelling(EditorSettings &settings, bool on)
+{
+    return settings.setExtra(Group, FollowsKey, on);
+}
+
 QString translationsFolder(const QString &programFolder)
 {
     return QDir(programFolder).filePath(u"translations"_s);
 }
 
+bool loadTranslation(QTranslator &translator, const Language &language, const QString &folder)
+{
+    return &language != &usEnglish()
+           && translator.load(u"merrivox_"_s + QLatin1StringView(language.code), folder);
+}
+
 void install(const Language &language, const QString &folder)
 {
+    auto own = std::make_unique<QTranslator>();
+    replace(installed().own, loadTranslation(*own, language, folder) ? std::move(own) : nullptr);
+    // Qt's dialogs: British English takes Qt's English, US English Qt's own
+    // words.
     const QString code = QString::fromLatin1(language.code);
-    if (&language == &usEnglish()) {
-        replace(ownTranslator(), nullptr);
-        replace(qtTranslator(), nullptr);
-        return;
-    }
-    replace(ownTranslator(), loaded(u"merrivox_"_s + code, folder));
-    // Qt's dialogs: British English takes Qt's English.
-    replace(qtTranslator(),
-            loaded(u"qtbase_"_s + base(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    auto qt = std::make_unique<QTranslator>();
+    const bool qtLoaded = &language != &usEnglish()
+                          && qt->load(u"qtbase_"_s + base(code),
+                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    replace(installed().qt, qtLoaded ? std::move(qt) : nullptr);
 }
 
 QString translate(const Language &language, const QString &folder, const char *context,
                   const char *text)
 {
     QTranslator translator;
-    if (&language != &usEnglish()
-        && translator.load(u"merrivox_"_s + QLatin1StringView(language.code), folder)) {
+    if (loadTranslation(translator, language, folder)) {
         const QString translated = translator.translate(context, text);
         if (!translated.isEmpty())
             return translated;

@@ -10,6 +10,7 @@
 #include <array>
 
 class EditorSettings;
+class QTranslator;
 
 // The languages the program's own words come in, which one is in use, and
 // loading its translations. The choice lives in Merrivox.ini's [Interface]
@@ -21,8 +22,11 @@ struct Language
     // The translation's name: merrivox_<code>.qm; "en_US" has none, its
     // words are the program's own.
     const char *code;
-    // The language's name in that language, as a parent looks for it.
-    const char *name;
+    // Its item in the Interface Language menu: the language's name in that
+    // language, as a parent looks for it, with an access key that is the
+    // same in every language; and the item's name.
+    const char *caption;
+    const char *menuItem;
     // The spelling language of the preferences file ("US", "Br", "French", ...).
     const char *spellingCode;
     // The tag of the voices that speak it, the locale's own variant
@@ -63,8 +67,17 @@ bool setChosenCode(EditorSettings &settings, const QString &code);
 // The chosen language, else the desktop's, else US English.
 const Language &inEffect(const EditorSettings &settings);
 
+// Whether choosing a spelling language chooses a voice of it too; off when
+// the settings file says nothing.
+bool voiceFollowsSpelling(const EditorSettings &settings);
+bool setVoiceFollowsSpelling(EditorSettings &settings, bool on);
+
 // Where the translations are, under the program's folder.
 QString translationsFolder(const QString &programFolder);
+// Loads the program's translation into the language's own; false when it
+// is not there (US English never has one).
+bool loadTranslation(QTranslator &translator, const Language &language,
+                     const QString &translationsFolder);
 // Makes the program speak the language from now on: its own translation
 // from translationsFolder and Qt's for Qt's dialogs, replacing the ones
 // loaded before. Windows built afterwards are in that language.

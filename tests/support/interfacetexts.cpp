@@ -35,19 +35,13 @@ struct Catalogue
 Catalogue catalogue(const QString &code)
 {
     Catalogue result;
-    QFile file(qEnvironmentVariable("MERRIVOX_SOURCE_DIR") + u"/translations/merrivox_"_s + code
-               + u".ts"_s);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("No translation file %s", qPrintable(file.fileName()));
-    QXmlStreamReader xml(&file);
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"source")
-            result.english.insert(plain(xml.readElementText()));
-        else if (xml.name() == u"translation")
-            result.translated.insert(plain(xml.readElementText()));
+    for (const Message &message : messages(code)) {
+        result.english.insert(plain(message.source));
+        result.translated.insert(plain(message.translation));
     }
+    // Without the texts nothing would count as English: no check at all.
+    if (result.english.isEmpty())
+        qFatal("No translation file for %s", qPrintable(code));
     return result;
 }
 
@@ -67,6 +61,28 @@ void addMenuTexts(const QMenu &menu, QStringList &texts)
 QString translationsFolder()
 {
     return QStringLiteral(MERRIVOX_TRANSLATIONS_DIR);
+}
+
+QList<Message> messages(const QString &code)
+{
+    QFile file(qEnvironmentVariable("MERRIVOX_SOURCE_DIR") + u"/translations/merrivox_"_s + code
+               + u".ts"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Message> found;
+    QString source;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (!xml.readNext() || !xml.isStartElement())
+            continue;
+        if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            const bool unfinished = xml.attributes().value(u"type"_s) == u"unfinished";
+            found.append({source, xml.readElementText(), unfinished});
+        }
+    }
+    return xml.hasError() ? QList<Message>{} : found;
 }
 
 QStringList untranslated(const QWidget &window, const QString &code)

@@ -13,6 +13,18 @@ namespace InterfaceTexts {
 // The folder of the built translations.
 QString translationsFolder();
 
+// One text of the program and its translation, as the translation's
+// source file (translations/merrivox_<code>.ts) holds them.
+struct Message
+{
+    QString source;
+    QString translation;
+    bool unfinished;
+};
+// Every message of that translation, in the file's order; an empty list
+// when the file is missing or not well-formed.
+QList<Message> messages(const QString &code);
+
 // The texts of a window (title, captions, list rows, tooltips) and of its
 // menu bar that are still the English ones under the translation `code`:
 // a text counts when it is one of the program's English texts and no text

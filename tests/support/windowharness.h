@@ -38,6 +38,18 @@ struct WindowHarness
 
     RecordingSpeechEngine &engine() { return static_cast<RecordingSpeechEngine &>(*window.w); }
 
+    // A window over folders that already hold settings (a restart), with
+    // the three voices.
+    static std::unique_ptr<WindowMain> over(ScriptedDialogs &dialogs, const QString &prefsFolder,
+                                            const QString &programFolder)
+    {
+        return std::make_unique<WindowMain>(WindowMain::Services{
+            dialogs,
+            RecordingSpeechEngine::factory({1, true, threeVoices(), true},
+                                           std::make_shared<RecordingSpeechEngine::Log>()),
+            1, prefsFolder, programFolder, programFolder + QStringLiteral("/userdata")});
+    }
+
     QTemporaryDir prefsDir;
     // The program's folder: "Dict" is for the test to make.
     QTemporaryDir programDir;
