@@ -85,9 +85,15 @@ void TestCaptions::dialogsAreReadableWhole_data()
     static int printFontSize = 0;
     static ScriptedDialogs dialogs;
     static QTemporaryDir dictionaries;
-    static MagicSpeller speller{SpellingHost{}};
-    static SpellCheckWalk walk{speller};
-    static TextArea memo;
+    // A check of its own for each text: the walk keeps its place.
+    struct SpellParts
+    {
+        MagicSpeller speller{SpellingHost{}};
+        SpellCheckWalk walk{speller};
+        TextArea memo;
+    };
+    static SpellParts misspelt;
+    static SpellParts known;
 
     QList<std::pair<const char *, Make>> rows;
     rows.append({"About", Make([] { return std::make_unique<WindowAbout>(dialogs); })});
@@ -101,20 +107,25 @@ void TestCaptions::dialogsAreReadableWhole_data()
         [] { return std::make_unique<WindowNewOpenDialog>(UnsavedChangesActions{}); })});
     rows.append({"quit", Make(
         [] { return std::make_unique<WindowSaveCloseDialog>(UnsavedChangesActions{}); })});
-    rows.append({"spell check", Make([] {
-        // Open on a word it does not know, so that every control shows.
-        speller.MagicSpeller_initialize(DictFixture::makeDictionary(
-            dictionaries.filePath(u"Dict/test dict"_s), {u"a"_s, u"story"_s}));
-        memo.setText(u"A storry"_s);
-        walk.queue(&memo);
-        auto dialog = std::make_unique<MagicSpellerInterfaceWnd>(
-            speller, walk, dialogs,
-            MagicSpellerInterfaceWnd::Hearing{[](const QString &) {},
-                                              [] {
-                                              }});
-        dialog->resize(MagicSpellerInterfaceWnd::DesignSize);
-        return dialog;
-    })});
+    // Open on a word it does not know, so that every control shows; and
+    // on a text it knows, so that the check ends and Cancel becomes Done.
+    const auto spellCheck = [](SpellParts &parts, const QString &text) {
+        return Make([&parts, text] {
+            parts.speller.MagicSpeller_initialize(DictFixture::makeDictionary(
+                dictionaries.filePath(u"Dict/test dict"_s), {u"a"_s, u"story"_s}));
+            parts.memo.setText(text);
+            parts.walk.queue(&parts.memo);
+            auto dialog = std::make_unique<MagicSpellerInterfaceWnd>(
+                parts.speller, parts.walk, dialogs,
+                MagicSpellerInterfaceWnd::Hearing{[](const QString &) {},
+                                                  [] {
+                                                  }});
+            dialog->resize(MagicSpellerInterfaceWnd::DesignSize);
+            return dialog;
+        });
+    };
+    rows.append({"spell check", spellCheck(misspelt, u"A storry"_s)});
+    rows.append({"spell check complete", spellCheck(known, u"A story"_s)});
     for (const InterfaceLanguage::Language &language : InterfaceLanguage::all()) {
         for (const auto &[name, make] : std::as_const(rows))
             QTest::addRow("%s %s", language.code, name) << QString::fromLatin1(language.code) << make;

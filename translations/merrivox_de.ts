@@ -204,6 +204,10 @@ Willst du die Datei ersetzen?</translation>
         <source>spell check complete</source>
         <translation>alles geprüft</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>

@@ -203,6 +203,10 @@ Do you want to replace it?</source>
         <source>spell check complete</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>

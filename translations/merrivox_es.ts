@@ -204,6 +204,10 @@ Do you want to replace it?</source>
         <source>spell check complete</source>
         <translation>revisión de ortografía terminada</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>

@@ -204,6 +204,10 @@ Veux-tu le remplacer&#xa0;?</translation>
         <source>spell check complete</source>
         <translation>vérification terminée</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Fini</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>

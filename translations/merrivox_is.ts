@@ -204,6 +204,10 @@ Viltu skipta henni út?</translation>
         <source>spell check complete</source>
         <translation>búið að athuga stafsetningu</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Búið</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>

@@ -204,6 +204,10 @@ Vuoi sostituirlo?</translation>
         <source>spell check complete</source>
         <translation>controllo ortografia finito</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>

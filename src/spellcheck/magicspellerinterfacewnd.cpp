@@ -227,7 +227,7 @@ void MagicSpellerInterfaceWnd::completeSpelling()
     replaceBtn->setEnabled(false);
     hearBtn->setEnabled(false);
     replaceBtn->setDefault(false);
-    cancelBtn->setText(u"Done"_s);
+    cancelBtn->setText(tr("Done"));
     cancelBtn->setEnabled(true);
     cancelBtn->setDefault(true);
 }
