@@ -20,3 +20,5 @@ merrivox_add_test(test_speechengine_nodevice SOURCES test_speechengine_nodevice.
   LIBS merrivox_voices LABELS speech audio PCH CORE)
 merrivox_add_test(test_flite SOURCES test_flite.cpp
   LIBS merrivox_voices LABELS speech PCH CORE)
+merrivox_add_test(test_speechtrial SOURCES test_speechtrial.cpp
+  LIBS merrivox_voices LABELS speech PCH CORE)

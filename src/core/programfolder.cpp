@@ -15,13 +15,29 @@ QString programFolder()
 
 QString programFolderOf(const QString &executableFolder)
 {
+    const QString installed = installedDataFolderOf(executableFolder);
+    return installed.isEmpty() ? executableFolder : installed;
+}
+
+QString executableFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QFileInfo(u"/proc/self/exe"_s).canonicalFilePath()).absolutePath();
+}
+
+QString installedDataFolder()
+{
+    return installedDataFolderOf(executableFolder());
+}
+
+QString installedDataFolderOf(const QString &executableFolder)
+{
     // MERRIVOX_DATA_FROM_BIN is the installed data folder seen from the
     // installed executable's folder, e.g. "../share/merrivox".
     const QString installed =
         QDir::cleanPath(executableFolder % u'/' % QStringLiteral(MERRIVOX_DATA_FROM_BIN));
-    if (QFileInfo(installed).isDir())
-        return installed;
-    return executableFolder;
+    return QFileInfo(installed).isDir() ? installed : QString();
 }
 
 QString userDataFolder()

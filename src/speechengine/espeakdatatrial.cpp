@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "speechengine/childtrial.h"
 #include "speechengine/espeakworker.h"
+#include "speechengine/speechtrial.h"
 #include "speechengine/stderrcapture.h"
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 
 // espeak-ng trusts its data files: a damaged one (a phondata cut short, a
 // dictionary cut in half) crashes it in the middle of loading a voice or of
-// speaking. So before the worker starts, a child process does what the worker
+// speaking. So before the worker starts, the trial program does what the worker
 // will do with that data, start, find the voices and speak a word with each
 // (about 0.2 s for espeak-ng's hundred-odd voices), and only
 // a child that comes back whole lets the worker start. A check of the files'
@@ -15,12 +16,13 @@ using namespace std::chrono_literals;
 // version; this trial only relies on what the worker does anyway.
 bool EspeakSynthesizer::dataSpeaks(const QString &dataPath)
 {
-    return survivesInChild(
-        [&dataPath] {
-            const auto trial = create(dataPath);
-            return trial && trial->tryEveryVoice();
-        },
-        60s);
+    return passesSpeechTrial({u"espeak-ng"_s, dataPath}, 60s);
+}
+
+bool EspeakSynthesizer::dataSpeaksHere(const QString &dataPath)
+{
+    const auto trial = create(dataPath);
+    return trial && trial->tryEveryVoice();
 }
 
 bool EspeakSynthesizer::tryEveryVoice()

@@ -29,9 +29,11 @@ public:
     bool synthesizeCharacter(char32_t character, const SpeechSettings &settings, const Sink &sink,
                              const std::atomic<bool> &cancelled) override;
 
-    // Whether espeak-ng, started with that data in a child process, finds
+    // Whether espeak-ng, started with that data in the trial program, finds
     // its voices and speaks a word with each without crashing.
     static bool dataSpeaks(const QString &dataPath);
+    // The same trial in this process: the trial program's work.
+    static bool dataSpeaksHere(const QString &dataPath);
 
 private:
     EspeakSynthesizer() = default;

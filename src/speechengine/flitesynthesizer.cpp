@@ -2,9 +2,9 @@
 #include "speechengine/flitesynthesizer.h"
 
 #include "speechengine/audiooutput.h"
-#include "speechengine/childtrial.h"
 #include "speechengine/fliteglue.h"
 #include "speechengine/flitetext.h"
+#include "speechengine/speechtrial.h"
 #include "speechengine/timestretch.h"
 
 #include <QByteArrayView>
@@ -292,23 +292,24 @@ bool FliteSynthesizer::synthesizeCharacter(char32_t character, const SpeechSetti
 
 bool FliteSynthesizer::voicesSpeak()
 {
-    return survivesInChild(
-        [] {
-            const auto trial = create();
-            if (!trial)
-                return false;
-            const std::atomic<bool> cancelled{false};
-            const Sink discard = [](const qint16 *, qsizetype) {
-                return true;
-            };
-            for (const SpeechVoice &voice : trial->voices()) {
-                if (!trial->synthesize(u"a"_s, {voice.identifier(), 0}, true, discard, cancelled,
-                                       nullptr, {}))
-                    return false;
-            }
-            return true;
-        },
-        60s);
+    return passesSpeechTrial({u"flite"_s}, 60s);
+}
+
+bool FliteSynthesizer::voicesSpeakHere()
+{
+    const auto trial = create();
+    if (!trial)
+        return false;
+    const std::atomic<bool> cancelled{false};
+    const Sink discard = [](const qint16 *, qsizetype) {
+        return true;
+    };
+    for (const SpeechVoice &voice : trial->voices()) {
+        if (!trial->synthesize(u"a"_s, {voice.identifier(), 0}, true, discard, cancelled, nullptr,
+                               {}))
+            return false;
+    }
+    return true;
 }
 
 FliteWorker FliteWorker::acquire()

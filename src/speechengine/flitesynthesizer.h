@@ -32,9 +32,11 @@ public:
     bool synthesizeCharacter(char32_t character, const SpeechSettings &settings, const Sink &sink,
                              const std::atomic<bool> &cancelled) override;
 
-    // Whether Flite, started in a child process, loads its voices and speaks
-    // a word with each without ending the process.
+    // Whether Flite, started in the trial program, loads its voices and
+    // speaks a word with each without ending the process.
     static bool voicesSpeak();
+    // The same trial in this process: the trial program's work.
+    static bool voicesSpeakHere();
 
     // How much longer than Flite's own durations a speed asks for, for a
     // voice of that pace against espeak-ng's.

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// merrivox-speech-trial: tries a speech library in a process of its own, for
+// the program, which relies on the library only when this comes back whole.
+//   merrivox-speech-trial espeak-ng DATA   espeak-ng with that data folder
+//   merrivox-speech-trial flite            Flite's voices
+#include "speechengine/speechtrial.h"
+
+#include <QFile>
+
+int main(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QFile::decodeName(argv[i]));
+    return runSpeechTrial(arguments);
+}
