@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +26,12 @@ private slots:
     void extraValuesReadAsTheirDefaultUnlessWellFormed();
     void extraValuesSurviveAndLeaveThePreferencesAlone();
     void somethingNotAFileInTheExtraFilesPlaceIsLeftAlone();
+    void extraFileIsOursAlone_data();
+    void extraFileIsOursAlone();
+    void extraFileIsMadeWithTheUsersUmask_data();
+    void extraFileIsMadeWithTheUsersUmask();
+    void anOversizedExtraFileIsDamaged();
+    void extraValuesReadBackAsQSettingsWritesThem();
 };
 
 void TestEditorSettings::eachValueTellsOfARealChangeOnly()
@@ -126,6 +134,152 @@ void TestEditorSettings::somethingNotAFileInTheExtraFilesPlaceIsLeftAlone()
     QVERIFY(s.extraFlag(u"Echo"_s, u"words"_s, true));
     QVERIFY(!s.setExtra(u"Echo"_s, u"words"_s, false));
     QVERIFY(!QFileInfo(s.extraFilePath()).isFile());
+}
+
+namespace {
+
+enum class Place { SymbolicLink, DanglingLink, HardLink, ReadOnly, Others };
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat file = {};
+    return ::lstat(QFile::encodeName(path).constData(), &file) == 0 ? file.st_mode : 0;
+}
+
+} // namespace
+
+void TestEditorSettings::extraFileIsOursAlone_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::newRow("a symbolic link to a file") << Place::SymbolicLink;
+    QTest::newRow("a link to nothing") << Place::DanglingLink;
+    QTest::newRow("a second name of a file") << Place::HardLink;
+    QTest::newRow("read-only") << Place::ReadOnly;
+    if (::geteuid() == 0)
+        QTest::newRow("another user's") << Place::Others;
+}
+
+void TestEditorSettings::extraFileIsOursAlone()
+{
+    QFETCH(Place, place);
+    QTemporaryDir dir;
+    EditorSettings s(dir.path());
+    const QString ini = s.extraFilePath();
+    // What the link leads to, or the file itself: someone's private notes
+    // that happen to read as settings.
+    const QString other = place == Place::ReadOnly || place == Place::Others ? ini
+                                                                             : dir.filePath(u"notes"_s);
+    const QByteArray notes = "[Echo]\nWords=true\n";
+    if (place != Place::DanglingLink) {
+        QFile file(other);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(notes);
+    }
+    const QByteArray target = QFile::encodeName(other);
+    const QByteArray name = QFile::encodeName(ini);
+    switch (place) {
+    case Place::SymbolicLink:
+    case Place::DanglingLink:
+        QCOMPARE(::symlink(target.constData(), name.constData()), 0);
+        break;
+    case Place::HardLink:
+        QCOMPARE(::link(target.constData(), name.constData()), 0);
+        break;
+    case Place::ReadOnly:
+        QCOMPARE(::chmod(name.constData(), 0444), 0);
+        break;
+    case Place::Others:
+        QCOMPARE(::chmod(name.constData(), 0600), 0);
+        QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+        break;
+    }
+    const mode_t linkMode = modeOf(ini);
+    const mode_t otherMode = modeOf(other);
+
+    // Only a read-only file of the user's own is read.
+    QCOMPARE(s.extraFlag(u"Echo"_s, u"Words"_s, false), place == Place::ReadOnly);
+    QVERIFY(!s.setExtra(u"Echo"_s, u"Words"_s, false));
+    QVERIFY(!s.setExtra(u"Echo"_s, u"Letters"_s, true));
+    // The settings hold for the run all the same.
+    QVERIFY(!s.extraFlag(u"Echo"_s, u"Words"_s, true));
+    QVERIFY(s.extraFlag(u"Echo"_s, u"Letters"_s, false));
+
+    QCOMPARE(modeOf(ini), linkMode);
+    QCOMPARE(modeOf(other), otherMode);
+    QCOMPARE(contents(other), place == Place::DanglingLink ? QByteArray("(none)") : notes);
+}
+
+void TestEditorSettings::extraFileIsMadeWithTheUsersUmask_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("022") << 022 << 0644;
+    QTest::newRow("077") << 077 << 0600;
+}
+
+void TestEditorSettings::extraFileIsMadeWithTheUsersUmask()
+{
+    QFETCH(int, umask);
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    EditorSettings s(dir.path());
+    const mode_t before = ::umask(mode_t(umask));
+    const bool written = s.setExtra(u"Echo"_s, u"Words"_s, true);
+    ::umask(before);
+    QVERIFY(written);
+    QCOMPARE(int(modeOf(s.extraFilePath()) & 0777), mode);
+    QVERIFY(EditorSettings(dir.path()).extraFlag(u"Echo"_s, u"Words"_s, false));
+}
+
+void TestEditorSettings::anOversizedExtraFileIsDamaged()
+{
+    // Settings at its start, then far more than this program ever writes.
+    QTemporaryDir dir;
+    EditorSettings s(dir.path());
+    QFile file(s.extraFilePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Echo]\nWords=true\n");
+    file.write(QByteArray(1024 * 1024, ' '));
+    file.close();
+    const qint64 size = QFileInfo(file).size();
+
+    QVERIFY(!s.extraFlag(u"Echo"_s, u"Words"_s, false));
+    QVERIFY(!s.setExtra(u"Echo"_s, u"Letters"_s, true));
+    QVERIFY(s.extraFlag(u"Echo"_s, u"Letters"_s, false));
+    QCOMPARE(QFileInfo(file).size(), size);
+}
+
+void TestEditorSettings::extraValuesReadBackAsQSettingsWritesThem()
+{
+    // A file written by an earlier version, through QSettings, reads the
+    // same, and what is written now reads the same through QSettings.
+    QTemporaryDir dir;
+    EditorSettings s(dir.path());
+    const QString odd = u" a, b; c # \"d\" \\ e=f "_s;
+    {
+        QSettings earlier(s.extraFilePath(), QSettings::IniFormat);
+        earlier.setValue(u"Echo/Words"_s, true);
+        earlier.setValue(u"ReadingAids/LineFocus"_s, 3);
+        earlier.setValue(u"Interface/Language"_s, u"fr"_s);
+        earlier.setValue(u"Interface/Odd"_s, odd);
+    }
+    QVERIFY(s.extraFlag(u"Echo"_s, u"Words"_s, false));
+    QCOMPARE(s.extraNumber(u"ReadingAids"_s, u"LineFocus"_s, 0, 0, 5), 3);
+    QCOMPARE(s.extraText(u"Interface"_s, u"Language"_s, {}), u"fr"_s);
+    QCOMPARE(s.extraText(u"Interface"_s, u"Odd"_s, {}), odd);
+
+    QVERIFY(s.setExtra(u"Echo"_s, u"Letters"_s, true));
+    const QSettings now(s.extraFilePath(), QSettings::IniFormat);
+    QCOMPARE(now.value(u"Echo/Letters"_s).toString(), u"true"_s);
+    QCOMPARE(now.value(u"Echo/Words"_s).toString(), u"true"_s);
+    QCOMPARE(now.value(u"ReadingAids/LineFocus"_s).toInt(), 3);
+    QCOMPARE(now.value(u"Interface/Odd"_s).toString(), odd);
 }
 
 QTEST_GUILESS_MAIN(TestEditorSettings)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/editorsettings.h"
 
+#include "core/ownfile.h"
+
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -99,16 +100,34 @@ QString EditorSettings::extraFilePath() const
     return m_folder + u"/Merrivox.ini"_s;
 }
 
+namespace {
+
+// Far more than this program ever writes: a larger file is taken as damaged,
+// never parsed, never rewritten.
+constexpr qint64 LargestExtraFile = 64 * 1024;
+
+} // namespace
+
+void EditorSettings::refreshExtra() const
+{
+    // Read again only when it is no longer the file that was read.
+    const OwnFile::Stamp now = OwnFile::stamp(extraFilePath());
+    if (m_extraRead && now == m_extraStamp)
+        return;
+    m_extraRead = true;
+    m_extraStamp = now;
+    const std::optional<QByteArray> bytes = OwnFile::read(extraFilePath(), LargestExtraFile);
+    m_extraDamaged = now.exists && !bytes;
+    // A file that cannot be read leaves what this run has set in force.
+    if (bytes)
+        m_extra = IniFile::parse(*bytes);
+}
+
 QVariant EditorSettings::extraValue(const QString &group, const QString &key) const
 {
-    // A pipe or a folder in the file's place is never opened: it would block.
-    const QFileInfo info(extraFilePath());
-    if (!info.isFile())
-        return {};
-    const QSettings file(extraFilePath(), QSettings::IniFormat);
-    if (file.status() != QSettings::NoError)
-        return {};
-    return file.value(group + u'/' + key);
+    refreshExtra();
+    const std::optional<QString> value = m_extra.value(group, key);
+    return value ? QVariant(*value) : QVariant();
 }
 
 bool EditorSettings::extraFlag(const QString &group, const QString &key, bool byDefault) const
@@ -138,11 +157,14 @@ int EditorSettings::extraNumber(const QString &group, const QString &key, int by
 
 bool EditorSettings::setExtra(const QString &group, const QString &key, const QVariant &value)
 {
-    const QFileInfo info(extraFilePath());
-    if (info.exists() && !info.isFile())
+    refreshExtra();
+    const QString text = value.typeId() == QMetaType::Bool ? (value.toBool() ? u"true"_s : u"false"_s)
+                                                           : value.toString();
+    m_extra.setValue(group, key, text);
+    // Another's file, a link, a read-only or a damaged one stays as it is;
+    // the value holds for this run.
+    if (m_extraDamaged || !OwnFile::write(extraFilePath(), m_extra.bytes()))
         return false;
-    QSettings file(extraFilePath(), QSettings::IniFormat);
-    file.setValue(group + u'/' + key, value);
-    file.sync();
-    return file.status() == QSettings::NoError;
+    m_extraRead = false; // the file written is a new one
+    return true;
 }

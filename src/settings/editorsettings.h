@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/ownfile.h"
+#include "settings/inifile.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -82,7 +85,8 @@ public:
     // A number outside lowest..highest reads as the default.
     int extraNumber(const QString &group, const QString &key, int byDefault, int lowest,
                     int highest) const;
-    // False when the file could not be written.
+    // The value holds for this run in any case; false when the file was not
+    // written (not the user's own regular file, read-only, or damaged).
     bool setExtra(const QString &group, const QString &key, const QVariant &value);
 
 signals:
@@ -108,6 +112,8 @@ private:
         emit(this->*signal)(wanted);
     }
     QVariant extraValue(const QString &group, const QString &key) const;
+    // Reads Merrivox.ini when it has changed since it was last read.
+    void refreshExtra() const;
 
     QString m_folder;
     int m_fontSize = 25;
@@ -120,4 +126,8 @@ private:
     QColor m_textColor = Qt::black;
     QString m_language = QStringLiteral("US");
     int m_printFontSize = 0;
+    mutable IniFile m_extra;
+    mutable OwnFile::Stamp m_extraStamp;
+    mutable bool m_extraRead = false;
+    mutable bool m_extraDamaged = false;
 };

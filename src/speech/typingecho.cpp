@@ -81,9 +81,11 @@ Switches read(const EditorSettings &settings)
 
 bool write(EditorSettings &settings, const Switches &switches)
 {
-    return settings.setExtra(Group, u"Letters"_s, switches.letters) &&
-           settings.setExtra(Group, u"Words"_s, switches.words) &&
-           settings.setExtra(Group, u"Sentences"_s, switches.sentences);
+    // Each is set for the run, whether or not the file takes it.
+    const bool letters = settings.setExtra(Group, u"Letters"_s, switches.letters);
+    const bool words = settings.setExtra(Group, u"Words"_s, switches.words);
+    const bool sentences = settings.setExtra(Group, u"Sentences"_s, switches.sentences);
+    return letters && words && sentences;
 }
 
 std::optional<Echo> forTyped(const TextArea &memo, qint64 offset, const QString &typed,
