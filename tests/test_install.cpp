@@ -119,6 +119,7 @@ void TestInstall::installsEverything_data()
     QTest::addColumn<bool>("executable");
     QTest::newRow("program") << u"bin/merrivox"_s << true;
     QTest::newRow("dictionary tool") << u"bin/merrivox-dict"_s << true;
+    QTest::newRow("speech trial") << u"libexec/merrivox/merrivox-speech-trial"_s << true;
     for (const SpellingLanguage &language : SpellingLanguages::all()) {
         QTest::addRow("%s dictionary", language.caption)
             << u"share/merrivox/Dict/"_s + language.dictionaryFile << false;
@@ -172,11 +173,13 @@ QString TestInstall::changedTree(const QString &name, Change change, const QStri
     namespace fs = std::filesystem;
     const fs::path from = m_prefix.path().toStdString();
     const fs::path to = m_scratch.filePath(name).toStdString();
-    fs::create_directories(to / "bin");
-    std::error_code linked;
-    fs::create_hard_link(from / "bin/merrivox", to / "bin/merrivox", linked);
-    if (linked)
-        fs::copy_file(from / "bin/merrivox", to / "bin/merrivox");
+    for (const fs::path program : {"bin/merrivox", "libexec/merrivox/merrivox-speech-trial"}) {
+        fs::create_directories((to / program).parent_path());
+        std::error_code linked;
+        fs::create_hard_link(from / program, to / program, linked);
+        if (linked)
+            fs::copy_file(from / program, to / program);
+    }
     // The program's own folder is found from where it runs, so the data are
     // linked file by file.
     for (const auto &entry : fs::recursive_directory_iterator(from / "share/merrivox")) {
@@ -277,21 +280,16 @@ void TestInstall::selfCheck()
 void TestInstall::userDictionaryPlace_data()
 {
     QTest::addColumn<bool>("readOnly");
-    QTest::addColumn<QString>("answer");
     // The word is only in the per-user dictionary, so the answer tells which
-    // one was read.
-    QTest::newRow("read-only dictionary folder: the per-user one") << true << u"ok"_s;
-    QTest::newRow("writable dictionary folder: the one beside it") << false << u"misspelled"_s;
+    // one was read. None is made in the installed folder, even where the
+    // user (the administrator, say) may write in it.
+    QTest::newRow("read-only dictionary folder") << true;
+    QTest::newRow("writable dictionary folder") << false;
 }
 
 void TestInstall::userDictionaryPlace()
 {
     QFETCH(bool, readOnly);
-    QFETCH(QString, answer);
-    if (readOnly && ::geteuid() == 0) {
-        QSKIP("Running as root, whom a read-only folder does not stop from writing; "
-              "scripts/check-package checks the installed package as an ordinary user.");
-    }
     const QString dict = installed(u"share/merrivox/Dict"_s);
     const QString beside = QDir(dict).filePath(UserDictionary::fileName);
     QFile::remove(beside);
@@ -315,8 +313,8 @@ void TestInstall::userDictionaryPlace()
                           {u"check"_s, QDir(dict).filePath(usDictionary), u"zorblax"_s},
                           environment);
     QVERIFY2(check.exitCode == 0, qPrintable(check.err));
-    QCOMPARE(check.out, u"zorblax\t"_s + answer + u'\n');
-    QCOMPARE(QFileInfo::exists(beside), !readOnly);
+    QCOMPARE(check.out, u"zorblax\tok\n"_s);
+    QVERIFY(!QFileInfo::exists(beside));
     QFile::remove(beside);
 }
 

@@ -49,6 +49,8 @@ private slots:
     void onlyTheUsersOrATrustedListCountsBesideTheDictionaries_data();
     void onlyTheUsersOrATrustedListCountsBesideTheDictionaries();
     void aListPlantedByASecondUserDoesNotCount();
+    void noUserDictionaryIsMadeInTheInstalledFolder_data();
+    void noUserDictionaryIsMadeInTheInstalledFolder();
 };
 
 void TestMagicSpellerStore::encodingMarker_data()
@@ -419,6 +421,8 @@ void TestMagicSpellerStore::onlyTheUsersOrATrustedListCountsBesideTheDictionarie
 
     QTest::newRow("the user's own file") << u"file"_s << false << true << true;
     QTest::newRow("a link planted there") << u"link"_s << false << false << false;
+    // A second name of a file elsewhere, which may be anyone's.
+    QTest::newRow("a hard link planted there") << u"hard link"_s << false << false << false;
     QTest::newRow("a file others may write") << u"group-writable"_s << false << false << false;
     QTest::newRow("another user's file") << u"stranger's"_s << false << false << false;
     // Reading a pipe would wait for a writer for ever.
@@ -442,6 +446,10 @@ void TestMagicSpellerStore::onlyTheUsersOrATrustedListCountsBesideTheDictionarie
     writeFile(elsewhere, "planted\n");
     if (beside == u"link") {
         QVERIFY(QFile::link(elsewhere, place));
+    } else if (beside == u"hard link") {
+        QCOMPARE(::link(QFile::encodeName(elsewhere).constData(),
+                        QFile::encodeName(place).constData()),
+                 0);
     } else if (beside == u"pipe") {
         QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0644), 0);
     } else {
@@ -468,7 +476,7 @@ void TestMagicSpellerStore::onlyTheUsersOrATrustedListCountsBesideTheDictionarie
              addedThere ? QByteArray("planted\nOslo\n") : QByteArray("Oslo\n"));
     if (!addedThere) {
         QCOMPARE(readFile(elsewhere), QByteArray("planted\n"));
-        if (beside != u"link" && beside != u"pipe")
+        if (beside != u"link" && beside != u"hard link" && beside != u"pipe")
             QCOMPARE(readFile(place), QByteArray("planted\n"));
     }
 }
@@ -500,6 +508,35 @@ void TestMagicSpellerStore::aListPlantedByASecondUserDoesNotCount()
     QVERIFY(s->appendToUserDictionary(u"Oslo"_s));
     QCOMPARE(readFile(place), QByteArray("planted\n"));
     QCOMPARE(s->MagicSpellerUserDictLoc(), dir.filePath(u"home/Merrivox/MagicSpeller user dict"_s));
+}
+
+void TestMagicSpellerStore::noUserDictionaryIsMadeInTheInstalledFolder_data()
+{
+    QTest::addColumn<bool>("alreadyThere");
+    QTest::newRow("none there") << false;
+    QTest::newRow("one there already") << true;
+}
+
+void TestMagicSpellerStore::noUserDictionaryIsMadeInTheInstalledFolder()
+{
+    // The administrator may write in the installed folder, but a file made
+    // there would belong to no package: their words go to their own folder.
+    QFETCH(bool, alreadyThere);
+    QTemporaryDir dir;
+    const QString installed = dir.filePath(u"share/merrivox"_s);
+    const QString dict = makeDictionary(installed + u"/Dict/US"_s, {u"cat"_s});
+    const QString place = installed + u"/Dict/MagicSpeller user dict"_s;
+    if (alreadyThere)
+        writeFile(place, "kept\n");
+    const QString own = dir.filePath(u"home/Merrivox/MagicSpeller user dict"_s);
+
+    Speller s(installed, dir.filePath(u"home/Merrivox"_s), {1920, 1080}, installed);
+    s->MagicSpeller_initialize(dict);
+    QVERIFY(s.messages.isEmpty());
+    QCOMPARE(!s->wordSpelledWrong(u"kept"_s, false), alreadyThere);
+    QVERIFY(s->appendToUserDictionary(u"Oslo"_s));
+    QCOMPARE(s->MagicSpellerUserDictLoc(), alreadyThere ? place : own);
+    QCOMPARE(QFileInfo::exists(place), alreadyThere);
 }
 
 QTEST_GUILESS_MAIN(TestMagicSpellerStore)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spellcheck/spellchecking.h"
 
+#include "core/programfolder.h"
 #include "platform/dialogs.h"
 #include "settings/editorsettings.h"
 #include "spelling/magicspeller.h"
@@ -27,6 +28,7 @@ SpellChecking::SpellChecking(Window window)
     };
     host.programFolder = m_window.programFolder;
     host.userDataFolder = m_window.userDataFolder;
+    host.installedFolder = installedDataFolder();
     m_speller = std::make_unique<MagicSpeller>(std::move(host));
     m_walk = std::make_unique<SpellCheckWalk>(*m_speller);
 }

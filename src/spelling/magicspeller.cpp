@@ -123,7 +123,7 @@ void MagicSpeller::openUserDictionary(const QString &folder)
         std::unique_ptr<UserDictionary> userDict;
         switch (UserDictionary::standing(beside, user())) {
         case UserDictionary::Standing::Missing:
-            if (QFileInfo(folder).isWritable())
+            if (QFileInfo(folder).isWritable() && !isInstalledFolder(folder))
                 userDict = std::make_unique<UserDictionary>(beside, Use::Own, user());
             break;
         case UserDictionary::Standing::Own:
@@ -160,6 +160,15 @@ void MagicSpeller::openUserDictionary(const QString &folder)
     if (!m_userDict->isReadable())
         report(QCoreApplication::translate("MagicSpeller", "The user dictionary could not be read: %1").arg(
             QDir::toNativeSeparators(m_userDict->path())));
+}
+
+bool MagicSpeller::isInstalledFolder(const QString &folder) const
+{
+    if (m_host.installedFolder.isEmpty())
+        return false;
+    const QString installed = QFileInfo(m_host.installedFolder).canonicalFilePath();
+    const QString here = QFileInfo(folder).canonicalFilePath();
+    return !installed.isEmpty() && (here == installed || here.startsWith(installed + u'/'));
 }
 
 void MagicSpeller::noticeUserDictionaryChanges()

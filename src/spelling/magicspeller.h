@@ -87,6 +87,7 @@ private:
     template<typename Found>
     void scanCandidates(const QString &word, const QString &listName, Found found);
     void openUserDictionary(const QString &folder);
+    bool isInstalledFolder(const QString &folder) const;
     void report(const QString &message) const;
     void reportUnusable(const QString &userDictionary) const;
     uint user() const;

@@ -18,4 +18,7 @@ struct SpellingHost
     QString programFolder;
     // Where the user dictionary goes when the dictionary's folder is read-only.
     QString userDataFolder;
+    // The installed program's own folder: a user dictionary already there is
+    // read as anywhere, but none is made in it. Empty: none.
+    QString installedFolder;
 };

@@ -31,7 +31,8 @@ UserDictionary::Standing standingOf(const struct stat &file, uint folderOwner, u
                                     bool privateFolder = false)
 {
     using Standing = UserDictionary::Standing;
-    if (!S_ISREG(file.st_mode))
+    // A second name of a file may be anyone's file, made to look like ours.
+    if (!S_ISREG(file.st_mode) || file.st_nlink != 1)
         return Standing::Refused;
     if (privateFolder)
         return Standing::Own;

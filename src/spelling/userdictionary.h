@@ -21,7 +21,8 @@ public:
 
     // Whose words a file beside the dictionaries may hold. On a shared
     // computer that folder may be writable by every child, so a file there
-    // counts only when it is a regular file (never a link), writable by its
+    // counts only when it is a regular file (never a link, symbolic or hard:
+    // a file with a second name is refused anywhere), writable by its
     // owner alone, and owned by the user or by someone the user trusts: the
     // administrator, or whoever owns the folder (the teacher who set it up).
     enum class Standing {

@@ -81,9 +81,10 @@ struct Speller
     MagicSpeller speller;
 
     explicit Speller(const QString &programFolder = {}, const QString &userDataFolder = {},
-                     QSize screen = {1920, 1080})
+                     QSize screen = {1920, 1080}, const QString &installedFolder = {})
         : speller(SpellingHost{[this](const QString &m) { messages.append(m); },
-                               [screen] { return screen; }, programFolder, userDataFolder})
+                               [screen] { return screen; }, programFolder, userDataFolder,
+                               installedFolder})
     {}
     MagicSpeller *operator->() { return &speller; }
 };

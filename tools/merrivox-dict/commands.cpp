@@ -142,6 +142,7 @@ std::unique_ptr<MagicSpeller> openSpeller(const Arguments &parsed, int *status)
         ++*problems;
     };
     host.userDataFolder = userDataFolder();
+    host.installedFolder = installedDataFolder();
     auto speller = std::make_unique<MagicSpeller>(host);
     if (parsed.options.contains(u"user-dict"_s))
         speller->setUserDictLoc(parsed.options.value(u"user-dict"_s));
