@@ -24,6 +24,8 @@ private slots:
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
     void theSpeechLibrariesSayNothingOnStandardError();
+    void withoutADisplayTheWindowSaysSoAndEnds_data();
+    void withoutADisplayTheWindowSaysSoAndEnds();
 };
 
 void TestCommandLine::arguments_data()
@@ -137,6 +139,35 @@ void TestCommandLine::theSpeechLibrariesSayNothingOnStandardError()
     QVERIFY(run.waitForFinished(120000));
     QVERIFY(run.readAllStandardOutput().contains("speech: a word spoken"));
     QCOMPARE(QString::fromLocal8Bit(run.readAllStandardError()), QString());
+}
+
+void TestCommandLine::withoutADisplayTheWindowSaysSoAndEnds_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::newRow("none named") << QString();
+    QTest::newRow("one that is not there") << u":79"_s;
+}
+
+void TestCommandLine::withoutADisplayTheWindowSaysSoAndEnds()
+{
+    QFETCH(QString, display);
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        environment.remove(name);
+    if (!display.isEmpty())
+        environment.insert(u"DISPLAY"_s, display);
+    environment.insert(u"HOME"_s, home.path());
+    environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.start(QStringLiteral(MERRIVOX_PROGRAM), {});
+    QVERIFY(run.waitForFinished(120000));
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(run.readAllStandardError()),
+             u"merrivox: no display to show the window on\n"_s);
+    QVERIFY(run.readAllStandardOutput().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

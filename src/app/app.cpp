@@ -28,6 +28,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -161,6 +162,46 @@ bool hasDisplay()
 }
 
 } // namespace
+
+namespace {
+
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString message;
+};
+QtMessageHandler g_passOn = nullptr;
+QList<HeldMessage> g_held;
+
+void holdUntilADisplay(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        // Qt's own lines name plug-ins and reinstalling, which tell a child
+        // or a parent nothing.
+        std::fputs("merrivox: no display to show the window on\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    g_held.append({type, context.category, message});
+}
+
+} // namespace
+
+App::DisplayNeeded::DisplayNeeded()
+{
+    g_passOn = qInstallMessageHandler(holdUntilADisplay);
+}
+
+App::DisplayNeeded::~DisplayNeeded()
+{
+    qInstallMessageHandler(g_passOn);
+    for (const HeldMessage &held : std::as_const(g_held)) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        qt_message_output(held.type, context, held.message);
+    }
+    g_held.clear();
+}
 
 App::App(int &argc, char **argv)
     : QApplication(argc, argv)

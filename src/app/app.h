@@ -28,6 +28,18 @@ public:
     // to run offscreen.
     static std::optional<int> answerBeforeDisplay(int argc, char **argv);
 
+    // While this lives (around making the application object), a display
+    // that cannot be had ends the program with one line on standard error
+    // and exit code 1, where Qt would abort; what Qt says meanwhile is held,
+    // and said when a display was found.
+    class DisplayNeeded final
+    {
+    public:
+        DisplayNeeded();
+        ~DisplayNeeded();
+        Q_DISABLE_COPY_MOVE(DisplayNeeded)
+    };
+
     // Reads the command line; then creates and opens the main window and
     // runs until it closes, or answers --self-check.
     int run();

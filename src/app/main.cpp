@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app.h"
 
+#include <optional>
+
 int main(int argc, char **argv)
 {
     if (const auto answer = App::answerBeforeDisplay(argc, argv))
         return *answer;
-    App app(argc, argv);
-    return app.run();
+    std::optional<App> app;
+    {
+        const App::DisplayNeeded display;
+        app.emplace(argc, argv);
+    }
+    return app->run();
 }
