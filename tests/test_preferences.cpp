@@ -151,7 +151,8 @@ void TestPreferences::reading()
         QCOMPARE(w.spellingLanguageItems[i]->text().endsWith(u" +"_s), i == markedLanguage);
     QVERIFY(p.h.dialogs.messages.isEmpty());
     if (file.isNull()) {
-        QCOMPARE(readFile(p.path()), QByteArray("25\n0\nSam\nFalse\n&hE6E6E6\n&h000000\n&hFFFFFF\nUS\nNo Highlight\n"));
+        // The highlight shown, which the next start reads back.
+        QCOMPARE(readFile(p.path()), QByteArray("25\n0\nSam\nFalse\n&hE6E6E6\n&h000000\n&hFFFFFF\nUS\nHighlight Sentence\n"));
         QCOMPARE(w.spellingLanguageItems[0]->text(), u"US English +"_s);
         QCOMPARE(w.spellingLanguageItems[1]->text(), u"British English"_s);
     }

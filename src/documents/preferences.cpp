@@ -62,7 +62,10 @@ void Preferences::LoadPrefs()
     }
     QFile file(filePath());
     if (!file.exists()) {
-        m_madeAtThisStart = writeFile(filePath(), PrefsFormat::defaults());
+        // The highlight the window shows, so that the next start shows it too.
+        QStringList lines = PrefsFormat::defaults();
+        lines[8] = EditorSettings::highlightName(EditorSettings::Highlight::Sentence);
+        m_madeAtThisStart = writeFile(filePath(), lines);
         applyDefaults();
         return;
     }
@@ -94,9 +97,7 @@ void Preferences::apply(const QStringList &lines)
 
 void Preferences::applyDefaults()
 {
-    // The Bold menu item and the text colour keep what they had; the file
-    // just written says "No Highlight", and the next save writes the row
-    // shown.
+    // The Bold menu item and the text colour keep what they had.
     Window &w = m_window;
     EditorSettings &s = w.settings;
     const QStringList defaults = PrefsFormat::defaults();
