@@ -44,6 +44,8 @@ private slots:
     void dialogsAreReadableWhole();
     void mainWindowAndColourWindowAreReadableWhole_data();
     void mainWindowAndColourWindowAreReadableWhole();
+    void oneNameForOneThing_data() { mainWindowAndColourWindowAreReadableWhole_data(); }
+    void oneNameForOneThing();
     void cleanup();
 };
 
@@ -201,6 +203,21 @@ void TestCaptions::mainWindowAndColourWindowAreReadableWhole()
     poll.stop();
     QVERIFY(checked);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
+}
+
+void TestCaptions::oneNameForOneThing()
+{
+    // A button and the menu item that do the same say the same; the one-letter
+    // boxes differ from each other.
+    QFETCH(QString, language);
+    QFETCH(QByteArray, locale);
+    qputenv("LANG", locale);
+    WindowHarness h({1, true, WindowHarness::threeVoices(), true},
+                    InterfaceTexts::translationsFolder());
+    qputenv("LANG", "C.UTF-8");
+    QCOMPARE(h.window.PushButtonSaveSoundfile->text(),
+             h.window.menuItem(u"MenuSaveToSound")->text().remove(u'&'));
+    QVERIFY(h.window.CheckBoxBold->text() != h.window.PushButtonColor->text());
 }
 
 QTEST_MAIN(TestCaptions)

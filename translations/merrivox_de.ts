@@ -661,11 +661,11 @@ Willst du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>B</source>
-        <translation>D</translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>C</source>
-        <translation>F</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Merrivox will be in this language the next time it starts.</source>
@@ -685,11 +685,11 @@ Willst du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Wide Spacing</source>
-        <translation>Weiter Abstand</translation>
+        <translation>Großer Abstand</translation>
     </message>
     <message>
         <source>Extra Wide Spacing</source>
-        <translation>Sehr weiter Abstand</translation>
+        <translation>Sehr großer Abstand</translation>
     </message>
     <message>
         <source>&amp;Line Focus</source>

@@ -601,7 +601,7 @@ Veux-tu le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Save to Sound</source>
-        <translation>Fichier son</translation>
+        <translation>Enregistrer en son</translation>
     </message>
     <message>
         <source>Read From Start</source>
