@@ -74,6 +74,7 @@ std::unique_ptr<MagicSpeller> openSpeller(const QString &dictionary, const QStri
         [](const QString &message) { std::fprintf(stderr, "%s\n", qPrintable(message)); },
         {},
         {},
+        {},
         {}});
     speller->setUserDictLoc(userDict);
     speller->MagicSpeller_initialize(dictionary);

@@ -96,7 +96,7 @@ int main(int argc, char **argv)
     QTemporaryDir scratch;
     MagicSpeller speller(SpellingHost{
         [](const QString &message) { std::fprintf(stderr, "%s\n", qPrintable(message)); },
-        [] { return QSize(1280, 900); }, {}, {}});
+        [] { return QSize(1280, 900); }, {}, {}, {}});
     speller.setUserDictLoc(scratch.filePath(u"user dict"_s));
     speller.MagicSpeller_initialize(usDictionary);
     speller.MagicSpeller_maxSuggestions = 7;

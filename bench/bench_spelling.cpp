@@ -61,6 +61,7 @@ std::unique_ptr<MagicSpeller> openSpeller()
         [](const QString &message) { std::fprintf(stderr, "%s\n", qPrintable(message)); },
         {},
         {},
+        {},
         {}});
     speller->setUserDictLoc(oldUserDictionary());
     speller->MagicSpeller_initialize(usDictionary);
@@ -188,7 +189,7 @@ void BM_StripMillionCharacters(benchmark::State &state, const char *encodingName
     DictionaryBuilder builder(encoding, true);
     builder.addWord(u"cat");
     builder.write(dict);
-    MagicSpeller speller(SpellingHost{{}, {}, {}, {}});
+    MagicSpeller speller(SpellingHost{{}, {}, {}, {}, {}});
     speller.setUserDictLoc(oldUserDictionary());
     speller.MagicSpeller_initialize(dict);
     const QString text = englishText().left(1'000'000);
@@ -363,7 +364,7 @@ void worstCaseSearch()
     }
     const QString dict = scratch().filePath(u"slow dict"_s);
     builder.write(dict);
-    MagicSpeller speller(SpellingHost{{}, {}, {}, {}});
+    MagicSpeller speller(SpellingHost{{}, {}, {}, {}, {}});
     speller.setUserDictLoc(oldUserDictionary());
     speller.MagicSpeller_initialize(dict);
     speller.MagicSpeller_maxSuggestions = 7;

@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QStringList messages;
     MagicSpeller speller(SpellingHost{[&](const QString &m) { messages.append(m); },
                                       [] { return QSize(1024, 768); }, QString(),
-                                      Fuzz::scratchFolder()});
+                                      Fuzz::scratchFolder(), QString()});
     speller.MagicSpeller_initialize(path);
     FUZZ_CHECK(speller.gDictEncoding().name() == encoding->name(),
                encoding->name() + u" read back as "_s + speller.gDictEncoding().name() + u": "_s +

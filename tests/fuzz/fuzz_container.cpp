@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QStringList messages;
     MagicSpeller speller(SpellingHost{[&](const QString &m) { messages.append(m); },
                                       [] { return QSize(1024, 768); }, QString(),
-                                      Fuzz::scratchFolder()});
+                                      Fuzz::scratchFolder(), QString()});
     speller.MagicSpeller_maxSuggestions = 7;
     speller.MagicSpeller_initialize(path);
     FUZZ_CHECK(bool(speller.MagicSpellerDB()) == bool(container), messages.join(u'\n'));

@@ -57,7 +57,7 @@ std::unique_ptr<Dictionary> build(const QString &encodingName)
     Dictionary *raw = d.get();
     d->speller = std::make_unique<MagicSpeller>(
         SpellingHost{[raw](const QString &m) { raw->messages.append(m); },
-                     [] { return QSize(1024, 768); }, QString(), folder});
+                     [] { return QSize(1024, 768); }, QString(), folder, QString()});
     d->speller->MagicSpeller_initialize(path);
     FUZZ_CHECK(d->speller->MagicSpellerDB(), encodingName);
     FUZZ_CHECK(d->messages.isEmpty(), d->messages.join(u'\n'));

@@ -166,7 +166,7 @@ QImage spellCheck(Dialogs &dialogs, const QString &dictionaryFolder, const QTemp
                   QStringList &problems)
 {
     MagicSpeller speller(SpellingHost{
-        [&](const QString &m) { problems.append(m); }, [] { return QSize(1920, 1080); }, {}, {}});
+        [&](const QString &m) { problems.append(m); }, [] { return QSize(1920, 1080); }, {}, {}, {}});
     // The user dictionary goes to the temporary folder, never beside the build's.
     speller.setUserDictLoc(temp.filePath(u"MagicSpeller user dict"_s));
     speller.MagicSpeller_initialize(
