@@ -385,6 +385,10 @@ void TestDictTool::hostileInputWithinAMemoryBound_data()
            "\"$TOOL\" build /dev/stdin \"$DIR/out\""_s
         << QByteArray(": the word \xE2\x80\x9C" "abcdefghijklmnopqrstuvwxyzabcdefghijklm\xE2\x80\x9D "
                       "would make the word lists larger than the 64 MB the program reads\n");
+    QTest::newRow("check: a sparse user dictionary")
+        << u"\"$TOOL\" check --user-dict \"$DIR/sparse.txt\" \"$DIR/Dict/US\" cat"_s
+        << QByteArray("The user dictionary is larger than 10 MB, far too large for a list of "
+                      "words, so its words are not used: ");
     QTest::newRow("check: a line of 1 GB on standard input")
         << u"head -c 1G /dev/zero | tr '\\0' a | \"$TOOL\" check \"$DIR/Dict/US\""_s
         << QByteArray("standard input: line 1 is longer than any word (more than 4096 bytes)\n");
