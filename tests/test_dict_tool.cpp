@@ -383,7 +383,8 @@ void TestDictTool::hostileInputWithinAMemoryBound_data()
     QTest::newRow("build: more words than a dictionary holds")
         << u"yes abcdefghijklmnopqrstuvwxyzabcdefghijklm | head -c 1G | "
            "\"$TOOL\" build /dev/stdin \"$DIR/out\""_s
-        << QByteArray(": the word \xE2\x80\x9C" "abcdefghijklmnopqrstuvwxyzabcdefghijklm\xE2\x80\x9D "
+        << QByteArray(": the word \xE2\x80\x9C"
+                      "abcdefghijklmnopqrstuvwxyzabcdefghijklm\xE2\x80\x9D "
                       "would make the word lists larger than the 64 MB the program reads\n");
     QTest::newRow("check: a sparse user dictionary")
         << u"\"$TOOL\" check --user-dict \"$DIR/sparse.txt\" \"$DIR/Dict/US\" cat"_s

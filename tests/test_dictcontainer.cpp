@@ -203,7 +203,8 @@ void TestDictContainer::builderRejectsWhatItCannotWrite_data()
                                << u"line 3 is not UTF-8 text"_s;
     // The lines are read 64 KiB at a time; this CR LF is split across two reads.
     QTest::newRow("after a CR LF cut in two")
-        << u"macintosh"_s << QByteArray("abc\r\n" + QByteArray("ab\r\n").repeated(16383) + "ca\xE9\n")
+        << u"macintosh"_s
+        << QByteArray("abc\r\n" + QByteArray("ab\r\n").repeated(16383) + "ca\xE9\n")
         << u"line 16385 is not UTF-8 text"_s;
     QTest::newRow("NUL, shown as an escape")
         << u"macintosh"_s << QByteArray("cat\nth\0e\n", 9)
@@ -216,7 +217,7 @@ void TestDictContainer::builderRejectsWhatItCannotWrite_data()
         << u"macintosh"_s << QByteArray("cat\x1B\n")
         << u"line 1: the word \u201Ccat\\x1B\u201D holds the control character U+001B (\\x1B)"_s;
     QTest::newRow("a C1 control")
-        << u"UTF-8"_s << QByteArray("a\xC2\x80" "b\n")
+        << u"UTF-8"_s << QByteArray("a\xC2\x80\x62\n")
         << u"line 1: the word \u201Ca\\u0080\u2026\u201D holds the control character U+0080"_s;
     QTest::newRow("a NUL far into a word, shown near it")
         << u"macintosh"_s << QByteArray(QByteArray(100, 'a') + '\0' + QByteArray(5000, 'a'))
@@ -225,7 +226,7 @@ void TestDictContainer::builderRejectsWhatItCannotWrite_data()
         << u"macintosh"_s << QByteArray("cat\n" + QByteArray(4097, 'a') + '\n')
         << u"line 2 is longer than any word (more than 4096 bytes)"_s;
     QTest::newRow("a line longer than any word, cut inside a letter")
-        << u"UTF-8"_s << QByteArray("\xC3\xA9").repeated(3000)
+        << u"UTF-8"_s << "a" + QByteArray("\xC3\xA9").repeated(3000)
         << u"line 1 is longer than any word"_s;
 }
 

@@ -74,15 +74,15 @@ QString escaped(QChar c)
 // (the word shown up to that character), or nothing.
 QString controlInWord(QStringView word)
 {
-    const auto found = std::find_if(word.begin(), word.end(), [](QChar c) {
-        return c.category() == QChar::Other_Control;
-    });
+    const auto found = std::find_if(word.begin(), word.end(),
+                                    [](QChar c) { return c.category() == QChar::Other_Control; });
     if (found == word.end())
         return {};
     const qsizetype at = found - word.begin();
     constexpr qsizetype shownBefore = 40;
-    QString shown = at > shownBefore ? u'\u2026' + word.sliced(at - shownBefore, shownBefore).toString()
-                                     : word.first(at).toString();
+    QString shown = at > shownBefore
+                        ? u'\u2026' + word.sliced(at - shownBefore, shownBefore).toString()
+                        : word.first(at).toString();
     shown += escaped(*found);
     if (at + 1 < word.size())
         shown += u'\u2026';
@@ -180,10 +180,17 @@ bool DictionaryBuilder::addWordList(QIODevice &device, QString *error)
         if (tooLong) {
             // Cut where a character begins, so that only what was read is judged.
             line.truncate(maxLineSize);
-            while (!line.isEmpty() && (uchar(line.back()) & 0xC0) == 0x80)
-                line.chop(1);
-            if (!line.isEmpty() && uchar(line.back()) >= 0xC0)
-                line.chop(1);
+            for (qsizetype i = 1; i <= 4 && i <= line.size(); ++i) {
+                const uchar c = uchar(line[line.size() - i]);
+                if (c >= 0xC0) { // a sequence begins here: whole only if it fits
+                    const qsizetype length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+                    if (length > i)
+                        line.chop(i);
+                    break;
+                }
+                if (c < 0x80)
+                    break;
+            }
         }
         // Stateless: a sequence cut off by the line's end is an error, not a wait for more.
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
