@@ -402,9 +402,6 @@ void TestDictTool::hostileInputWithinAMemoryBound()
 {
     QFETCH(QString, script);
     QFETCH(QByteArray, err);
-#ifdef MERRIVOX_ADDRESS_SANITIZER
-    QSKIP("AddressSanitizer reserves more address space than the bound");
-#endif
     const QString sparse = m_dir.filePath(u"sparse.txt"_s);
     QFile file(sparse);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -417,11 +414,13 @@ void TestDictTool::hostileInputWithinAMemoryBound()
     environment.insert(u"TOOL"_s, QStringLiteral(MERRIVOX_DICT_TOOL));
     environment.insert(u"DIR"_s, m_dir.path());
     process.setProcessEnvironment(environment);
+#ifndef MERRIVOX_ADDRESS_SANITIZER // which reserves terabytes of address space up front
     process.setChildProcessModifier([] {
         constexpr rlim_t bound = 384 * 1024 * 1024;
         const rlimit limit{bound, bound};
         ::setrlimit(RLIMIT_AS, &limit);
     });
+#endif
     process.start(u"sh"_s, {u"-c"_s, script});
     QVERIFY(process.waitForFinished(120000));
     const QByteArray stderrText = process.readAllStandardError();
