@@ -6,6 +6,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MERRIVOX_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MERRIVOX_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 using namespace Qt::StringLiterals;
 using namespace DictFixture;
 
@@ -24,6 +34,8 @@ private slots:
     void wordListsTheBuilderRefuses();
     void damagedDictionariesFail_data();
     void damagedDictionariesFail();
+    void hostileInputWithinAMemoryBound_data();
+    void hostileInputWithinAMemoryBound();
     void buildOntoAFullDisk();
 
 private:
@@ -102,6 +114,9 @@ void TestDictTool::commands_data()
     QTest::newRow("check standard input")
         << QStringList{u"check"_s, us} << QByteArray("paris\r\nhous\n\nthe") << 0
         << QByteArray("paris\tok\nhous\tmisspelled\n\tok\nthe\tok\n") << QByteArray();
+    QTest::newRow("check standard input holding NUL")
+        << QStringList{u"check"_s, us} << QByteArray("\0\nca\0t\nthe\n", 11) << 0
+        << QByteArray("\0\tok\nca\0t\tmisspelled\nthe\tok\n", 28) << QByteArray();
     QTest::newRow("check Icelandic")
         << QStringList{u"check"_s, u"{dir}/Dict/Icelandic"_s}
         << QByteArray("\xC3\x9E\xC3\xB3r\nthor\n") << 0
@@ -238,6 +253,8 @@ void TestDictTool::everyWordOfTheListChecksCorrect_data()
     QTest::newRow("Mac Roman, LF") << u"macintosh"_s << latin;
     QTest::newRow("Mac Roman, CR only") << u"macintosh"_s << QByteArray(latin).replace('\n', '\r');
     QTest::newRow("Mac Roman, CR LF") << u"macintosh"_s << QByteArray(latin).replace("\n", "\r\n");
+    QTest::newRow("Mac Roman, a word as long as a line may be")
+        << u"macintosh"_s << QByteArray(QByteArray(4096, 'b') + "\r\ncat");
     QTest::newRow("Latin-1") << u"ISO-8859-1"_s << latin;
     QTest::newRow("Windows-1252") << u"windows-1252"_s << latin;
     QTest::newRow("UTF-8") << u"UTF-8"_s
@@ -347,6 +364,74 @@ void TestDictTool::damagedDictionariesFail()
     QVERIFY2(r.err.contains(err), r.err.constData());
     QVERIFY(!r.out.contains("cat\tok"));
     QVERIFY(!r.out.contains("misspelled"));
+}
+
+void TestDictTool::hostileInputWithinAMemoryBound_data()
+{
+    QTest::addColumn<QString>("script"); // run by sh, the tool as $TOOL, the folder as $DIR
+    QTest::addColumn<QByteArray>("err");
+
+    // Files of 1 GB are sparse (all NULs, taking no disk); other input of that
+    // size comes through a pipe, and stops when the tool does.
+    QTest::newRow("build: a sparse word list")
+        << u"\"$TOOL\" build \"$DIR/sparse.txt\" \"$DIR/out\""_s
+        << QByteArray("sparse.txt: line 1: the word \xE2\x80\x9C\\0\xE2\x80\xA6\xE2\x80\x9D holds "
+                      "the control character U+0000 (\\0), which no word may hold\n");
+    QTest::newRow("build: a line of 1 GB")
+        << u"head -c 1G /dev/zero | tr '\\0' a | \"$TOOL\" build /dev/stdin \"$DIR/out\""_s
+        << QByteArray("line 1 is longer than any word (more than 4096 bytes)\n");
+    QTest::newRow("build: more words than a dictionary holds")
+        << u"yes abcdefghijklmnopqrstuvwxyzabcdefghijklm | head -c 1G | "
+           "\"$TOOL\" build /dev/stdin \"$DIR/out\""_s
+        << QByteArray(": the word \xE2\x80\x9C"
+                      "abcdefghijklmnopqrstuvwxyzabcdefghijklm\xE2\x80\x9D "
+                      "would make the word lists larger than the 64 MB the program reads\n");
+    QTest::newRow("check: a sparse user dictionary")
+        << u"\"$TOOL\" check --user-dict \"$DIR/sparse.txt\" \"$DIR/Dict/US\" cat"_s
+        << QByteArray("The user dictionary is larger than 10 MB, far too large for a list of "
+                      "words, so its words are not used: ");
+    QTest::newRow("check: a line of 1 GB on standard input")
+        << u"head -c 1G /dev/zero | tr '\\0' a | \"$TOOL\" check \"$DIR/Dict/US\""_s
+        << QByteArray("standard input: line 1 is longer than any word (more than 4096 bytes)\n");
+}
+
+// Whatever the input, the tool reads it a piece at a time, stops at what is
+// wrong and says so; it never needs more than a dictionary's lists, which is
+// held to with the address space cut to a fraction of a gigabyte.
+void TestDictTool::hostileInputWithinAMemoryBound()
+{
+    QFETCH(QString, script);
+    QFETCH(QByteArray, err);
+    const QString sparse = m_dir.filePath(u"sparse.txt"_s);
+    QFile file(sparse);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.resize(qint64(1) << 30));
+    file.close();
+    QFile::remove(m_dir.filePath(u"out"_s));
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"TOOL"_s, QStringLiteral(MERRIVOX_DICT_TOOL));
+    environment.insert(u"DIR"_s, m_dir.path());
+    process.setProcessEnvironment(environment);
+#ifndef MERRIVOX_ADDRESS_SANITIZER // which reserves terabytes of address space up front
+    process.setChildProcessModifier([] {
+        constexpr rlim_t bound = 384 * 1024 * 1024;
+        const rlimit limit{bound, bound};
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+#endif
+    process.start(u"sh"_s, {u"-c"_s, script});
+    QVERIFY(process.waitForFinished(120000));
+    const QByteArray stderrText = process.readAllStandardError();
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == 1, stderrText.constData());
+    QVERIFY2(stderrText.startsWith("merrivox-dict: "), stderrText.constData());
+    QVERIFY2(stderrText.contains(err), stderrText.constData());
+    QCOMPARE(stderrText.count('\n'), 1);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(u"out"_s)));
+    QFile::remove(sparse);
 }
 
 QTEST_GUILESS_MAIN(TestDictTool)

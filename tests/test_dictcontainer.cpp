@@ -148,7 +148,7 @@ void TestDictContainer::wordsGoToTheirLists()
 {
     QTemporaryDir dir;
     QBuffer wordList;
-    wordList.setData("\xEF\xBB\xBFzebra\r\nApple\n  fig \n\nI\nAnt\nEclair\n\xC3\xA9"
+    wordList.setData("\xEF\xBB\xBFzebra\r\nApple\n \tfig\t \n\nI\nAnt\nEclair\n\xC3\xA9"
                      "clair\n"
                      "extraordinarily\nNoon\n");
     QVERIFY(wordList.open(QIODevice::ReadOnly));
@@ -201,6 +201,33 @@ void TestDictContainer::builderRejectsWhatItCannotWrite_data()
         << u"line 2: the word \u201Ccat😀\u201D cannot be written in Shift_JIS (its character \u201C😀\u201D)"_s;
     QTest::newRow("not UTF-8") << u"macintosh"_s << QByteArray("cat\ndog\nca\xE9\n")
                                << u"line 3 is not UTF-8 text"_s;
+    // The lines are read 64 KiB at a time; this CR LF is split across two reads.
+    QTest::newRow("after a CR LF cut in two")
+        << u"macintosh"_s
+        << QByteArray("abc\r\n" + QByteArray("ab\r\n").repeated(16383) + "ca\xE9\n")
+        << u"line 16385 is not UTF-8 text"_s;
+    QTest::newRow("NUL, shown as an escape")
+        << u"macintosh"_s << QByteArray("cat\nth\0e\n", 9)
+        << u"line 2: the word \u201Cth\\0\u2026\u201D holds the control character U+0000 (\\0), "
+           "which no word may hold"_s;
+    QTest::newRow("a tab inside a word")
+        << u"macintosh"_s << QByteArray("\tca\tt\t\n")
+        << u"line 1: the word \u201Cca\\t\u2026\u201D holds the control character U+0009 (\\t)"_s;
+    QTest::newRow("an escape at the end")
+        << u"macintosh"_s << QByteArray("cat\x1B\n")
+        << u"line 1: the word \u201Ccat\\x1B\u201D holds the control character U+001B (\\x1B)"_s;
+    QTest::newRow("a C1 control")
+        << u"UTF-8"_s << QByteArray("a\xC2\x80\x62\n")
+        << u"line 1: the word \u201Ca\\u0080\u2026\u201D holds the control character U+0080"_s;
+    QTest::newRow("a NUL far into a word, shown near it")
+        << u"macintosh"_s << QByteArray(QByteArray(100, 'a') + '\0' + QByteArray(5000, 'a'))
+        << u"line 1: the word \u201C\u2026"_s + QString(40, u'a') + u"\\0\u2026\u201D"_s;
+    QTest::newRow("a line longer than any word")
+        << u"macintosh"_s << QByteArray("cat\n" + QByteArray(4097, 'a') + '\n')
+        << u"line 2 is longer than any word (more than 4096 bytes)"_s;
+    QTest::newRow("a line longer than any word, cut inside a letter")
+        << u"UTF-8"_s << "a" + QByteArray("\xC3\xA9").repeated(3000)
+        << u"line 1 is longer than any word"_s;
 }
 
 void TestDictContainer::builderRejectsWhatItCannotWrite()

@@ -4,6 +4,7 @@
 #include "spelling/dictfixture.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/magicspeller.h"
+#include "spelling/userdictionary.h"
 
 #include <QProcess>
 #include <QSaveFile>
@@ -44,6 +45,8 @@ private slots:
     void wordAddedInFrenchIsAcceptedInEnglish();
     void appendingKeepsEveryLine_data();
     void appendingKeepsEveryLine();
+    void anOversizedUserDictionaryIsNotRead_data();
+    void anOversizedUserDictionaryIsNotRead();
     void changesToTheUserDictionaryAreSeen_data();
     void changesToTheUserDictionaryAreSeen();
     void onlyTheUsersOrATrustedListCountsBesideTheDictionaries_data();
@@ -300,6 +303,59 @@ void TestMagicSpellerStore::appendingKeepsEveryLine()
     QCOMPARE(readFile(userDict), after);
     if (added)
         QVERIFY(!s->wordSpelledWrong(word.toUpper(), false));
+}
+
+void TestMagicSpellerStore::anOversizedUserDictionaryIsNotRead_data()
+{
+    QTest::addColumn<qint64>("size"); // its words, then NULs up to this size (sparse)
+    QTest::addColumn<bool>("grownAfterReading");
+    QTest::addColumn<bool>("read");
+
+    constexpr qint64 bound = UserDictionary::maxSize;
+    QTest::newRow("at the bound") << bound << false << true;
+    QTest::newRow("one byte past it") << bound + 1 << false << false;
+    QTest::newRow("1 GB") << (qint64(1) << 30) << false << false;
+    QTest::newRow("grown past it after a check read it") << bound + 1 << true << false;
+}
+
+// A user dictionary far larger than any list of words is not read (so it cannot
+// fill the memory), and the check says so as it starts, as it does of one it
+// cannot read; the file is left as it is.
+void TestMagicSpellerStore::anOversizedUserDictionaryIsNotRead()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, grownAfterReading);
+    QFETCH(bool, read);
+
+    QTemporaryDir dir;
+    const QString dict = makeDictionary(dir.filePath(u"words"_s), {u"cat"_s});
+    const QString userDict = dir.filePath(u"MagicSpeller user dict"_s);
+    writeFile(userDict, "Oslo\n");
+    auto grow = [&] {
+        QFile file(userDict);
+        return file.open(QIODevice::ReadWrite) && file.resize(size);
+    };
+    if (!grownAfterReading)
+        QVERIFY(grow());
+
+    Speller s;
+    s->MagicSpeller_initialize(dict);
+    if (grownAfterReading) {
+        QVERIFY(!s->wordSpelledWrong(u"oslo"_s, false));
+        QVERIFY(grow());
+        s->noticeUserDictionaryChanges();
+    }
+    QCOMPARE(s->wordSpelledWrong(u"oslo"_s, false), !read);
+    const QString tooLarge = u"The user dictionary is larger than 10 MB, far too large for a list "
+                             "of words, so its words are not used: "_s +
+                             QDir::toNativeSeparators(userDict);
+    QCOMPARE(s.messages, read || grownAfterReading ? QStringList() : QStringList{tooLarge});
+    if (grownAfterReading) {
+        s->MagicSpeller_initialize(dict);
+        QCOMPARE(s.messages, QStringList{tooLarge});
+    }
+    QCOMPARE(QFileInfo(userDict).size(), size);
+    QCOMPARE(s->MagicSpellerUserDictLoc(), userDict);
 }
 
 void TestMagicSpellerStore::changesToTheUserDictionaryAreSeen_data()

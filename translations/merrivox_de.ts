@@ -141,6 +141,10 @@ Willst du die Datei ersetzen?</translation>
         <source>The word could not be added to the user dictionary.</source>
         <translation>Das Wort konnte nicht ins eigene Wörterbuch aufgenommen werden.</translation>
     </message>
+    <message>
+        <source>The user dictionary is larger than %1 MB, far too large for a list of words, so its words are not used: %2</source>
+        <translation>Das eigene Wörterbuch ist größer als %1 MB – viel zu groß für eine Liste von Wörtern. Darum werden seine Wörter nicht benutzt: %2</translation>
+    </message>
 </context>
 <context>
     <name>MagicSpellerInterfaceWnd</name>

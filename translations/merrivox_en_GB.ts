@@ -140,6 +140,10 @@ Do you want to replace it?</source>
         <source>The word could not be added to the user dictionary.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The user dictionary is larger than %1 MB, far too large for a list of words, so its words are not used: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MagicSpellerInterfaceWnd</name>

@@ -141,6 +141,10 @@ Do you want to replace it?</source>
         <source>The word could not be added to the user dictionary.</source>
         <translation>No se pudo añadir la palabra al diccionario personal.</translation>
     </message>
+    <message>
+        <source>The user dictionary is larger than %1 MB, far too large for a list of words, so its words are not used: %2</source>
+        <translation>El diccionario personal ocupa más de %1 MB, demasiado para una lista de palabras, así que no se usan sus palabras: %2</translation>
+    </message>
 </context>
 <context>
     <name>MagicSpellerInterfaceWnd</name>

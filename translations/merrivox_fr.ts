@@ -141,6 +141,10 @@ Veux-tu le remplacer&#xa0;?</translation>
         <source>The word could not be added to the user dictionary.</source>
         <translation>Le mot n’a pas pu être ajouté au dictionnaire personnel.</translation>
     </message>
+    <message>
+        <source>The user dictionary is larger than %1 MB, far too large for a list of words, so its words are not used: %2</source>
+        <translation>Le dictionnaire personnel fait plus de %1 Mo, c’est bien trop pour une liste de mots, alors ses mots ne sont pas utilisés&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>MagicSpellerInterfaceWnd</name>

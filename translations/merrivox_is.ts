@@ -141,6 +141,10 @@ Viltu skipta henni út?</translation>
         <source>The word could not be added to the user dictionary.</source>
         <translation>Ekki tókst að bæta orðinu við notandaorðabókina.</translation>
     </message>
+    <message>
+        <source>The user dictionary is larger than %1 MB, far too large for a list of words, so its words are not used: %2</source>
+        <translation>Notandaorðabókin er stærri en %1 MB, allt of stór fyrir orðalista, svo orðin í henni eru ekki notuð: %2</translation>
+    </message>
 </context>
 <context>
     <name>MagicSpellerInterfaceWnd</name>

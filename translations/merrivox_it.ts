@@ -141,6 +141,10 @@ Vuoi sostituirlo?</translation>
         <source>The word could not be added to the user dictionary.</source>
         <translation>Impossibile aggiungere la parola al dizionario personale.</translation>
     </message>
+    <message>
+        <source>The user dictionary is larger than %1 MB, far too large for a list of words, so its words are not used: %2</source>
+        <translation>Il dizionario personale è più grande di %1 MB, troppo per un elenco di parole, quindi le sue parole non vengono usate: %2</translation>
+    </message>
 </context>
 <context>
     <name>MagicSpellerInterfaceWnd</name>

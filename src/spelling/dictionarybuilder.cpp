@@ -2,6 +2,7 @@
 #include "spelling/dictionarybuilder.h"
 
 #include "core/textencoding.h"
+#include "spelling/dictionarylists.h"
 #include "spelling/wordlist.h"
 #include "spelling/wordlistnames.h"
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cerrno>
 #include <zip.h>
 
@@ -45,6 +47,48 @@ QString writeFailure(zip_error_t *error)
     if (reason.isEmpty())
         return u"could not be written: "_s % details;
     return u"could not be written: "_s % reason % u" ("_s % details % u')';
+}
+
+// The character as an escape a terminal shows: NUL, a tab or an escape would
+// otherwise cut the message short or vanish in it.
+QString escaped(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\0':
+        return u"\\0"_s;
+    case u'\t':
+        return u"\\t"_s;
+    case u'\v':
+        return u"\\v"_s;
+    case u'\f':
+        return u"\\f"_s;
+    default:
+        break;
+    }
+    if (c.unicode() < 0x80)
+        return u"\\x"_s % QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+    return u"\\u"_s % QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
+}
+
+// Why the word cannot be in a dictionary because of a control character in it
+// (the word shown up to that character), or nothing.
+QString controlInWord(QStringView word)
+{
+    const auto found = std::find_if(word.begin(), word.end(),
+                                    [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (found == word.end())
+        return {};
+    const qsizetype at = found - word.begin();
+    constexpr qsizetype shownBefore = 40;
+    QString shown = at > shownBefore
+                        ? u'\u2026' + word.sliced(at - shownBefore, shownBefore).toString()
+                        : word.first(at).toString();
+    shown += escaped(*found);
+    if (at + 1 < word.size())
+        shown += u'\u2026';
+    return u"the word \u201C"_s % shown % u"\u201D holds the control character U+"_s %
+           QString::number(found->unicode(), 16).toUpper().rightJustified(4, u'0') % u" ("_s %
+           escaped(*found) % u"), which no word may hold"_s;
 }
 
 } // namespace
@@ -84,9 +128,10 @@ bool DictionaryBuilder::addWord(QStringView word, QString *error)
             *error = u"the word \u201C"_s % word % u"\u201D "_s % reason;
         return false;
     };
-    for (const QChar c : word) {
-        if (c == u'\0' || c == u'\n' || c == u'\r')
-            return fail(u"holds a NUL or line-break character"_s);
+    if (const QString control = controlInWord(word); !control.isEmpty()) {
+        if (error)
+            *error = control;
+        return false;
     }
     qsizetype bad = 0;
     const std::optional<QByteArray> bytes = m_encoding->encode(word, &bad);
@@ -96,6 +141,13 @@ bool DictionaryBuilder::addWord(QStringView word, QString *error)
     }
     if (m_encoding->decode(QByteArray(*bytes + '\n')) != QString(word % u'\n'))
         return fail(u"does not read back from "_s % m_encoding->name());
+    // Each word goes into two lists; the program reads no more than this of them.
+    const qint64 listBytes = 2 * (bytes->size() + 1);
+    if (m_listBytes + listBytes > DictionaryLists::maxTotalSize) {
+        return fail(u"would make the word lists larger than the %1 MB the program reads"_s.arg(
+            DictionaryLists::maxTotalSize / (1024 * 1024)));
+    }
+    m_listBytes += listBytes;
     const QString lower = lowerCased(word);
     for (const bool end : {false, true}) {
         const int code = m_encoding->code(end ? lower.back() : lower.front());
@@ -109,36 +161,54 @@ bool DictionaryBuilder::addWord(QStringView word, QString *error)
 
 bool DictionaryBuilder::addWordList(QIODevice &device, QString *error)
 {
-    QByteArray bytes = device.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    // Lines end in LF, CR LF or CR, as the word lists are read back.
-    qsizetype lineNumber = 0;
-    qsizetype start = 0;
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i <= n; ++i) {
-        if (i < n && bytes[i] != '\n' && bytes[i] != '\r')
-            continue;
-        ++lineNumber;
+    auto fail = [error](qsizetype lineNumber, const QString &reason) {
+        if (error)
+            *error = u"line %1"_s.arg(lineNumber) % reason;
+        return false;
+    };
+    LineReader lines(device, maxLineSize);
+    QByteArray line;
+    for (qsizetype lineNumber = 1;; ++lineNumber) {
+        const LineReader::Next next = lines.next(&line);
+        if (next == LineReader::Next::End)
+            return true;
+        if (next == LineReader::Next::Failed)
+            return fail(lineNumber, u" could not be read: "_s % device.errorString());
+        if (lineNumber == 1 && line.startsWith("\xEF\xBB\xBF"))
+            line.remove(0, 3);
+        const bool tooLong = line.size() > maxLineSize;
+        if (tooLong) {
+            // Cut where a character begins, so that only what was read is judged.
+            line.truncate(maxLineSize);
+            for (qsizetype i = 1; i <= 4 && i <= line.size(); ++i) {
+                const uchar c = uchar(line[line.size() - i]);
+                if (c >= 0xC0) { // a sequence begins here: whole only if it fits
+                    const qsizetype length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+                    if (length > i)
+                        line.chop(i);
+                    break;
+                }
+                if (c < 0x80)
+                    break;
+            }
+        }
         // Stateless: a sequence cut off by the line's end is an error, not a wait for more.
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QString text = utf8.decode(QByteArrayView(bytes).sliced(start, i - start));
-        if (utf8.hasError()) {
-            if (error)
-                *error = u"line %1 is not UTF-8 text"_s.arg(lineNumber);
-            return false;
+        const QString text = utf8.decode(line);
+        const QStringView word = QStringView(text).trimmed();
+        // A control character tells most about what the file is, however long its line.
+        if (const QString control = controlInWord(word); !control.isEmpty())
+            return fail(lineNumber, u": "_s % control);
+        if (utf8.hasError())
+            return fail(lineNumber, u" is not UTF-8 text"_s);
+        if (tooLong) {
+            return fail(lineNumber,
+                        u" is longer than any word (more than %1 bytes)"_s.arg(maxLineSize));
         }
         QString reason;
-        if (!addWord(QStringView(text).trimmed(), &reason)) {
-            if (error)
-                *error = u"line %1: "_s.arg(lineNumber) % reason;
-            return false;
-        }
-        if (i + 1 < n && bytes[i] == '\r' && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+        if (!addWord(word, &reason))
+            return fail(lineNumber, u": "_s % reason);
     }
-    return true;
 }
 
 bool DictionaryBuilder::write(const QString &path, QString *error) const

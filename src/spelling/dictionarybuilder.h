@@ -25,11 +25,17 @@ public:
     // when not.
     static bool canUse(const TextEncoding &encoding, QString *why = nullptr);
 
-    // False, with the reason, when the encoding cannot hold the word.
+    // False, with the reason, when the word holds a control character, the
+    // encoding cannot hold it, or the lists would grow past what the program
+    // reads (DictionaryLists::maxTotalSize).
     bool addWord(QStringView word, QString *error = nullptr);
     // A UTF-8 word list, one word per line (LF, CR LF or CR); blanks around a
-    // word are dropped.
+    // word are dropped. Read a piece at a time and refused at its first bad
+    // line, so that no file makes the builder hold more than the lists.
     bool addWordList(QIODevice &device, QString *error = nullptr);
+
+    // Longer lines are no words: far more than the longest word of any language.
+    static constexpr qsizetype maxLineSize = 4096;
 
     // Written whole or not at all.
     bool write(const QString &path, QString *error = nullptr) const;
@@ -41,4 +47,5 @@ private:
     bool m_markEncoding;
     std::array<QByteArray, 84> m_lists; // in the order WordListNames::all() gives
     qsizetype m_wordCount = 0;
+    qint64 m_listBytes = 0;
 };

@@ -160,6 +160,12 @@ void MagicSpeller::openUserDictionary(const QString &folder)
     if (!m_userDict->isReadable())
         report(QCoreApplication::translate("MagicSpeller", "The user dictionary could not be read: %1").arg(
             QDir::toNativeSeparators(m_userDict->path())));
+    else if (m_userDict->isTooLarge())
+        report(QCoreApplication::translate(
+                   "MagicSpeller", "The user dictionary is larger than %1 MB, far too large "
+                                   "for a list of words, so its words are not used: %2")
+                   .arg(QString::number(UserDictionary::maxSize / (1024 * 1024)),
+                        QDir::toNativeSeparators(m_userDict->path())));
 }
 
 bool MagicSpeller::isInstalledFolder(const QString &folder) const

@@ -109,6 +109,12 @@ bool UserDictionary::isReadable() const
     return readable;
 }
 
+bool UserDictionary::isTooLarge() const
+{
+    struct stat file = {};
+    return ::lstat(m_fsPath.c_str(), &file) == 0 && file.st_size > maxSize;
+}
+
 UserDictionary::Stamp UserDictionary::stamp() const
 {
     const QFileInfo info(m_path);
@@ -141,10 +147,14 @@ void UserDictionary::read(const Stamp &now)
     const int fd = now.exists ? openNoFollow(m_fsPath, O_RDONLY) : -1;
     const bool readable =
         fd >= 0 && mayRead(fd) && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    if (readable)
-        bytes = file.readAll();
-    else if (fd >= 0)
+    if (readable) {
+        // What it holds now, within the bound: a file still growing differs
+        // from its stamp and is read again.
+        if (const qint64 size = file.size(); size <= maxSize)
+            bytes = file.read(size);
+    } else if (fd >= 0) {
         ::close(fd);
+    }
     // A file that is there but could not be read is tried again next time.
     m_stamp = readable ? now : Stamp{};
     if (bytes != m_bytes) {

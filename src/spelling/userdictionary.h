@@ -43,12 +43,18 @@ public:
 
     QString path() const { return m_path; }
 
+    // A child adds a few hundred words, a teacher's list a few thousand: a
+    // file beyond this is no list of words, and is not read, so that it
+    // cannot fill the memory.
+    static constexpr qint64 maxSize = 10 * 1024 * 1024;
+
     // Creates it empty when missing.
     bool ensureExists() const;
     bool isReadable() const;
+    bool isTooLarge() const;
 
     // Its words in the dictionary's encoding, as last read (read now when
-    // nothing was read yet); none when it cannot be read.
+    // nothing was read yet); none when it cannot be read or is too large.
     const WordList &words(const TextEncoding &encoding);
 
     // Reads the file again when it is no longer the file that was read, or

@@ -2,6 +2,7 @@
 #include "spelling/wordlist.h"
 
 #include <QHash>
+#include <QIODevice>
 #include <algorithm>
 
 namespace {
@@ -77,6 +78,52 @@ QString lowerCased(QStringView text)
 void lowerCaseInPlace(QString &out)
 {
     lowerCaseFrom(out, 0);
+}
+
+LineReader::LineReader(QIODevice &device, qsizetype maxLine)
+    : m_device(device)
+    , m_maxLine(maxLine)
+{}
+
+LineReader::Next LineReader::next(QByteArray *line)
+{
+    line->clear();
+    bool any = false;
+    while (true) {
+        if (m_pos == m_buffer.size() && !fill())
+            return m_failed ? Next::Failed : any ? Next::Line : Next::End;
+        if (m_afterCR) {
+            m_afterCR = false;
+            if (m_buffer[m_pos] == '\n') {
+                ++m_pos;
+                continue;
+            }
+        }
+        any = true;
+        const char *begin = m_buffer.constData() + m_pos;
+        const qsizetype span = std::min(m_buffer.size() - m_pos, m_maxLine + 1 - line->size());
+        const char *end =
+            std::find_if(begin, begin + span, [](char c) { return c == '\n' || c == '\r'; });
+        line->append(begin, end - begin);
+        m_pos += end - begin;
+        if (end != begin + span) {
+            m_afterCR = *end == '\r';
+            ++m_pos;
+            return Next::Line;
+        }
+        if (line->size() > m_maxLine)
+            return Next::Line;
+    }
+}
+
+bool LineReader::fill()
+{
+    m_buffer.resize(64 * 1024);
+    const qint64 n = m_device.read(m_buffer.data(), m_buffer.size());
+    m_failed = n < 0;
+    m_buffer.resize(n > 0 ? qsizetype(n) : 0);
+    m_pos = 0;
+    return n > 0;
 }
 
 WordList::WordList(QString text)

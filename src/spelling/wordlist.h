@@ -1,12 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <vector>
+
+class QIODevice;
 
 // Lower-cases character by character, so the length stays the same.
 QString lowerCased(QStringView text);
 void lowerCaseInPlace(QString &text);
+
+// Hands out the lines of a device one at a time (ending in LF, CR LF or CR),
+// reading it a piece at a time, so that a huge file is never held whole. A
+// line is given up to one byte past the longest asked for: a longer one is
+// cut there, and the rest of it is not read.
+class LineReader final
+{
+public:
+    LineReader(QIODevice &device, qsizetype maxLine);
+
+    enum class Next { Line, End, Failed };
+    Next next(QByteArray *line);
+
+private:
+    bool fill();
+
+    QIODevice &m_device;
+    const qsizetype m_maxLine;
+    QByteArray m_buffer;
+    qsizetype m_pos = 0;
+    bool m_afterCR = false;
+    bool m_failed = false;
+};
 
 // One word list as read: its lines in order, each also lower-cased, and a
 // table to find a lower-cased word at once. Blank lines are left out: no word

@@ -6,6 +6,7 @@
 #include "spelling/dictionarybuilder.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/magicspeller.h"
+#include "spelling/wordlist.h"
 
 #include <QFile>
 #include <QMap>
@@ -95,26 +96,35 @@ public:
     bool finish() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
 };
 
-// Calls f for each word: those given, else each line of standard input.
-template<typename F> void forEachWord(const QStringList &words, F f)
+// Calls f for each word: those given, else each line of standard input, up
+// to a line too long for any word; false (with the reason printed) there.
+template<typename F> bool forEachWord(const QStringList &words, F f)
 {
     if (!words.isEmpty()) {
         for (const QString &word : words)
             f(word);
-        return;
+        return true;
     }
     QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly))
-        return;
-    while (true) {
-        // A blank line still holds its line end; nothing at all is the end.
-        QByteArray line = in.readLine();
-        if (line.isEmpty())
-            break;
-        if (line.endsWith('\n'))
-            line.chop(1);
-        if (line.endsWith('\r'))
-            line.chop(1);
+    // By its descriptor: through the C stream, a line would end at a NUL.
+    if (!in.open(fileno(stdin), QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return true;
+    LineReader lines(in, DictionaryBuilder::maxLineSize);
+    QByteArray line;
+    for (qsizetype lineNumber = 1;; ++lineNumber) {
+        const LineReader::Next next = lines.next(&line);
+        if (next == LineReader::Next::End)
+            return true;
+        if (next == LineReader::Next::Failed) {
+            printError(u"standard input could not be read: "_s % in.errorString());
+            return false;
+        }
+        if (line.size() > DictionaryBuilder::maxLineSize) {
+            printError(u"standard input: line %1 is longer than any word (more than %2 bytes)"_s
+                           .arg(lineNumber)
+                           .arg(DictionaryBuilder::maxLineSize));
+            return false;
+        }
         f(QString::fromUtf8(line));
     }
 }
@@ -241,7 +251,7 @@ template<typename Answer> int answerEachWord(const QStringList &args, Answer ans
         return status;
     Output output;
     QString damage;
-    forEachWord(parsed->positional.mid(1), [&](const QString &word) {
+    const bool read = forEachWord(parsed->positional.mid(1), [&](const QString &word) {
         if (!damage.isEmpty())
             return;
         const QString line = answer(*speller, word);
@@ -255,7 +265,7 @@ template<typename Answer> int answerEachWord(const QStringList &args, Answer ans
         printError(parsed->positional.front() % u": "_s % damage);
         return failed;
     }
-    return written ? ok : failed;
+    return written && read ? ok : failed;
 }
 
 int check(const QStringList &args)
