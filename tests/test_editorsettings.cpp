@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/editorsettings.h"
+#include "settings/switches.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,9 @@ private slots:
     void extraFileIsMadeWithTheUsersUmask();
     void anOversizedExtraFileIsDamaged();
     void extraValuesReadBackAsQSettingsWritesThem();
+    void switchesReadOnlyWhatTheyMayTake_data();
+    void switchesReadOnlyWhatTheyMayTake();
+    void aSwitchTellsOfARealChangeOnly();
 };
 
 void TestEditorSettings::eachValueTellsOfARealChangeOnly()
@@ -280,6 +284,69 @@ void TestEditorSettings::extraValuesReadBackAsQSettingsWritesThem()
     QCOMPARE(now.value(u"Echo/Words"_s).toString(), u"true"_s);
     QCOMPARE(now.value(u"ReadingAids/LineFocus"_s).toInt(), 3);
     QCOMPARE(now.value(u"Interface/Odd"_s).toString(), odd);
+}
+
+void TestEditorSettings::switchesReadOnlyWhatTheyMayTake_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("lineFocus");
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<bool>("letters");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("none") << QByteArray() << 0 << 0 << false << QString();
+    QTest::newRow("the lowest of each")
+        << QByteArray("[ReadingAids]\nLineFocus=0\nSpacing=Normal\n[Echo]\nLetters=false\n")
+        << 0 << 0 << false << QString();
+    QTest::newRow("the highest of each, in other letter cases")
+        << QByteArray("[ReadingAids]\nLineFocus=5\nSpacing=extrawide\n[Echo]\nLetters=TRUE\n"
+                      "[Interface]\nLanguage= fr \n")
+        << 5 << 2 << true << u"fr"_s;
+    QTest::newRow("between the allowed") << QByteArray("[ReadingAids]\nLineFocus=2\nSpacing=Wide\n")
+                                         << 0 << 1 << false << QString();
+    QTest::newRow("just beyond each end")
+        << QByteArray("[ReadingAids]\nLineFocus=6\nSpacing=Wider\n[Echo]\nLetters=2\n")
+        << 0 << 0 << false << QString();
+    QTest::newRow("below the lowest") << QByteArray("[ReadingAids]\nLineFocus=-1\n[Echo]\nLetters=1\n")
+                                      << 0 << 0 << true << QString();
+}
+
+void TestEditorSettings::switchesReadOnlyWhatTheyMayTake()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, lineFocus);
+    QFETCH(int, spacing);
+    QFETCH(bool, letters);
+    QFETCH(QString, language);
+    QTemporaryDir dir;
+    EditorSettings s(dir.path());
+    QFile ini(s.extraFilePath());
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write(file);
+    ini.close();
+
+    const FeatureSwitches &on = s.switches();
+    QCOMPARE(on.lineFocus.value(), lineFocus);
+    QCOMPARE(on.spacing.value(), spacing);
+    QCOMPARE(on.echoLetters.value(), letters);
+    QCOMPARE(on.interfaceLanguage.value(), language);
+}
+
+void TestEditorSettings::aSwitchTellsOfARealChangeOnly()
+{
+    QTemporaryDir dir;
+    EditorSettings s(dir.path());
+    NumberSwitch &focus = s.switches().lineFocus;
+    QSignalSpy told(&focus, &IniSwitch::changed);
+    QVERIFY(focus.set(0));
+    QCOMPARE(told.size(), 0);
+    QVERIFY(focus.set(3));
+    QCOMPARE(told.size(), 1);
+    // A number it may not take is its default.
+    QVERIFY(focus.set(4));
+    QCOMPARE(focus.value(), 0);
+    QCOMPARE(told.size(), 2);
+    QCOMPARE(EditorSettings(dir.path()).switches().lineFocus.value(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestEditorSettings)

@@ -2,6 +2,7 @@
 #include "common.h"
 
 #include "mainwindow/windowmain.h"
+#include "settings/switches.h"
 #include "speech/readaloud.h"
 #include "speechengine/installedspeechengine.h"
 
@@ -130,8 +131,9 @@ bool reading()
 
 void setReadingAids(bool on)
 {
-    g_window->MenuSpacing_Action(on ? ReadingAids::Spacing::ExtraWide : ReadingAids::Spacing::Normal);
-    g_window->MenuLineFocus_Action(on ? 5 : 0);
+    FeatureSwitches &aids = g_window->settings.switches();
+    aids.spacing.set(int(on ? ReadingAids::Spacing::ExtraWide : ReadingAids::Spacing::Normal));
+    aids.lineFocus.set(on ? 5 : 0);
 }
 
 QString longText(int words)

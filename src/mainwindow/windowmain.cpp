@@ -77,13 +77,7 @@ WindowMain::WindowMain(Services services)
     bindSettings();
     wireEvents();
     AddMenuHandlers();
-    m_echo = TypingEcho::read(settings);
-    showEcho();
-    m_voiceFollowsSpelling = InterfaceLanguage::voiceFollowsSpelling(settings);
-    showLanguageChoices();
-    EditFieldMemo->setSpacing(ReadingAids::spacing(settings));
-    EditFieldMemo->setLineFocus(ReadingAids::lineFocus(settings));
-    showReadingAids();
+    followReadingAids();
 
     setContentSize(DesignSize);
     setContentMinimumSize(MinimumSize);

@@ -137,12 +137,6 @@ public:
     void MenuNoHighlight_Action();
     // Speaks the selection, or the word at the caret, lighting its words.
     void MenuSpeakSelection_Action();
-    // Speaking while the child types: each switch on or off, kept in the
-    // settings file.
-    void MenuEchoLetters_Action(bool on);
-    void MenuEchoWords_Action(bool on);
-    void MenuEchoSentences_Action(bool on);
-    TypingEcho::Switches echo() const { return m_echo; }
 
     // The document and its file commands (TextChange, AllreadySaved,
     // DocumentOpen, FileName, SaveLocation, Undo).
@@ -197,10 +191,6 @@ public:
     void SliderFontSize_ValueChanged();
     void BoldText();
     void PushButtonColor_Action();
-    // Reading aids: the text's spacing and the line focus, each kept in the
-    // settings file.
-    void MenuSpacing_Action(ReadingAids::Spacing spacing);
-    void MenuLineFocus_Action(int lines);
 
     // Spell checking: the dialog over the document, in the chosen language.
     void SpellCheck();
@@ -217,8 +207,7 @@ public:
     // Choosing a spelling language from the menu; the voice follows it when
     // the user wants that.
     void chooseSpellingLanguage(const QString &code);
-    void MenuVoiceFollowsSpelling_Action(bool on);
-    bool voiceFollowsSpelling() const { return m_voiceFollowsSpelling; }
+    bool voiceFollowsSpelling() const;
 
     // The language of the menus, buttons and messages: code of one of the
     // seven, or empty for the computer's. Takes effect at the next start.
@@ -266,12 +255,8 @@ private:
     QList<QKeySequence> m_menuKeys;
     QAction *m_menuUndo = nullptr;
     QAction *m_menuBold = nullptr;
-    TypingEcho::Switches m_echo;
-    // Ticks the reading aids' menu items as the text area has them.
-    void showReadingAids();
-    // Ticks the echo's menu items as the switches are.
-    void showEcho();
-    void changeEcho(bool TypingEcho::Switches::*which, bool on);
+    // The text area's reading aids follow their switches.
+    void followReadingAids();
     // Speaks what was just typed, as the switches ask.
     void echoTyped(qint64 offset, const QString &text);
     // Selects the first voice of the spelling language, unless the voice
@@ -280,7 +265,4 @@ private:
     // At a first start, the spelling language and voice of the language
     // the program speaks, when that is not US English.
     void startInInterfaceLanguage();
-    // Ticks the interface language chosen and whether the voice follows.
-    void showLanguageChoices();
-    bool m_voiceFollowsSpelling = false;
 };

@@ -6,29 +6,33 @@
 #include "platform/textarea.h"
 #include "presentation/interfacelanguage.h"
 #include "presentation/menubar.h"
+#include "settings/switches.h"
 
 using namespace Qt::StringLiterals;
 using MenuBar::check;
+using MenuBar::choice;
 using MenuBar::command;
 using MenuBar::separator;
 
 std::vector<MenuBar::Item> WindowMain::interfaceLanguageItems()
 {
+    TextSwitch &chosen = settings.switches().interfaceLanguage;
     std::vector<MenuBar::Item> items{
-        check("MenuInterfaceSame", tr("Same As The &Computer"), [this](bool) { MenuInterfaceLanguage_Action({}); }),
+        choice("MenuInterfaceSame", tr("Same As The &Computer"), chosen, QString(), [this] { MenuInterfaceLanguage_Action({}); }),
         separator("MenuInterfaceSeparator"),
     };
     // The languages by their own names, as a parent looks for theirs.
     for (const InterfaceLanguage::Language &language : InterfaceLanguage::all()) {
         const QString code = QString::fromLatin1(language.code);
-        items.push_back(check(language.menuItem, QString::fromUtf8(language.caption),
-                              [this, code](bool) { MenuInterfaceLanguage_Action(code); }));
+        items.push_back(choice(language.menuItem, QString::fromUtf8(language.caption), chosen, code,
+                               [this, code] { MenuInterfaceLanguage_Action(code); }));
     }
     return items;
 }
 
 std::vector<MenuBar::Menu> WindowMain::commandTable()
 {
+    FeatureSwitches &on = settings.switches();
     // clang-format off
     return {
         {"MenuFile", tr("&File"), {
@@ -58,9 +62,9 @@ std::vector<MenuBar::Menu> WindowMain::commandTable()
             separator("UntitledSeparator4"),
             command("MenuColor",              tr("C&hange Colors"),       u"Ctrl+L"_s,       [this] { MenuColor_Action(); }),
             MenuBar::submenu("MenuSpacing", tr("Sp&acing"), {
-                check("MenuSpacingNormal",    tr("Normal Spacing"),     [this](bool) { MenuSpacing_Action(ReadingAids::Spacing::Normal); }),
-                check("MenuSpacingWide",      tr("Wide Spacing"),       [this](bool) { MenuSpacing_Action(ReadingAids::Spacing::Wide); }),
-                check("MenuSpacingExtraWide", tr("Extra Wide Spacing"), [this](bool) { MenuSpacing_Action(ReadingAids::Spacing::ExtraWide); }),
+                choice("MenuSpacingNormal",    tr("Normal Spacing"),     on.spacing, int(ReadingAids::Spacing::Normal)),
+                choice("MenuSpacingWide",      tr("Wide Spacing"),       on.spacing, int(ReadingAids::Spacing::Wide)),
+                choice("MenuSpacingExtraWide", tr("Extra Wide Spacing"), on.spacing, int(ReadingAids::Spacing::ExtraWide)),
             }),
             separator("UntitledSeparator6"),
             MenuBar::submenu("MenuSpellingDictionary", tr("Spelling &Dictionary"), {
@@ -72,7 +76,7 @@ std::vector<MenuBar::Menu> WindowMain::commandTable()
                 command("MenuSpellingItalian",   tr("&Italian"),         {}, [this] { MenuSpellingItalian_Action(); }),
                 command("MenuSpellingSpanish",   tr("&Spanish"),         {}, [this] { MenuSpellingSpanish_Action(); }),
                 separator("MenuSpellingSeparator"),
-                check("MenuVoiceFollowsSpelling", tr("&Voice Follows Spelling Language"), [this](bool on) { MenuVoiceFollowsSpelling_Action(on); }),
+                check("MenuVoiceFollowsSpelling", tr("&Voice Follows Spelling Language"), on.voiceFollowsSpelling, [this](bool follows) { if (follows) followSpellingLanguage(); }),
             }),
             command("MenuSpellCheck",         tr("Spe&ll Check"),         u"Ctrl+;"_s,       [this] { MenuSpellCheck_Action(); }),
         }},
@@ -86,16 +90,16 @@ std::vector<MenuBar::Menu> WindowMain::commandTable()
             separator("UntitledSeparator7"),
             command("MenuSpeakSelection",     tr("Spea&k Selection"),      u"Ctrl+D"_s,       [this] { MenuSpeakSelection_Action(); }),
             MenuBar::submenu("MenuSpeakAsIType", tr("Speak As I &Type"), {
-                check("MenuEchoLetters",      tr("&Letters"),   [this](bool on) { MenuEchoLetters_Action(on); }),
-                check("MenuEchoWords",        tr("&Words"),     [this](bool on) { MenuEchoWords_Action(on); }),
-                check("MenuEchoSentences",    tr("S&entences"), [this](bool on) { MenuEchoSentences_Action(on); }),
+                check("MenuEchoLetters",      tr("&Letters"),   on.echoLetters),
+                check("MenuEchoWords",        tr("&Words"),     on.echoWords),
+                check("MenuEchoSentences",    tr("S&entences"), on.echoSentences),
             }),
             separator("UntitledSeparator8"),
             MenuBar::submenu("MenuLineFocus", tr("&Line Focus"), {
-                check("MenuLineFocusOff",     tr("Off"),         [this](bool) { MenuLineFocus_Action(0); }),
-                check("MenuLineFocusOne",     tr("One Line"),    [this](bool) { MenuLineFocus_Action(1); }),
-                check("MenuLineFocusThree",   tr("Three Lines"), [this](bool) { MenuLineFocus_Action(3); }),
-                check("MenuLineFocusFive",    tr("Five Lines"),  [this](bool) { MenuLineFocus_Action(5); }),
+                choice("MenuLineFocusOff",     tr("Off"),         on.lineFocus, 0),
+                choice("MenuLineFocusOne",     tr("One Line"),    on.lineFocus, 1),
+                choice("MenuLineFocusThree",   tr("Three Lines"), on.lineFocus, 3),
+                choice("MenuLineFocusFive",    tr("Five Lines"),  on.lineFocus, 5),
             }),
         }},
         {"MenuHighlight", tr("&Highlight"), {

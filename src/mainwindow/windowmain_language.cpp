@@ -8,28 +8,20 @@
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
 #include "presentation/interfacelanguage.h"
+#include "settings/switches.h"
 
 #include <QAction>
 #include <QListWidget>
 
-void WindowMain::showLanguageChoices()
+bool WindowMain::voiceFollowsSpelling() const
 {
-    const QString chosen = InterfaceLanguage::chosenCode(settings);
-    if (QAction *same = menuItem(u"MenuInterfaceSame"))
-        same->setChecked(chosen.isEmpty());
-    for (const InterfaceLanguage::Language &language : InterfaceLanguage::all()) {
-        if (QAction *item = menuItem(QString::fromLatin1(language.menuItem)))
-            item->setChecked(chosen == QLatin1StringView(language.code));
-    }
-    if (QAction *follows = menuItem(u"MenuVoiceFollowsSpelling"))
-        follows->setChecked(m_voiceFollowsSpelling);
+    return settings.switches().voiceFollowsSpelling.value();
 }
 
 void WindowMain::MenuInterfaceLanguage_Action(const QString &code)
 {
     const InterfaceLanguage::Language &before = InterfaceLanguage::inEffect(settings);
-    InterfaceLanguage::setChosenCode(settings, code);
-    showLanguageChoices();
+    settings.switches().interfaceLanguage.set(code);
     const InterfaceLanguage::Language &after = InterfaceLanguage::inEffect(settings);
     if (&after == &before)
         return;
@@ -39,15 +31,6 @@ void WindowMain::MenuInterfaceLanguage_Action(const QString &code)
                   after, InterfaceLanguage::translationsFolder(m_services.programFolder),
                   "WindowMain",
                   QT_TR_NOOP("Merrivox will be in this language the next time it starts.")));
-}
-
-void WindowMain::MenuVoiceFollowsSpelling_Action(bool on)
-{
-    m_voiceFollowsSpelling = on;
-    InterfaceLanguage::setVoiceFollowsSpelling(settings, on);
-    showLanguageChoices();
-    if (on)
-        followSpellingLanguage();
 }
 
 void WindowMain::followSpellingLanguage()
@@ -66,9 +49,7 @@ void WindowMain::followSpellingLanguage()
 void WindowMain::startInInterfaceLanguage()
 {
     // A new user's voice follows the spelling language until they say not.
-    m_voiceFollowsSpelling = true;
-    InterfaceLanguage::setVoiceFollowsSpelling(settings, true);
-    showLanguageChoices();
+    settings.switches().voiceFollowsSpelling.set(true);
     const InterfaceLanguage::Language &language = InterfaceLanguage::inEffect(settings);
     if (&language == &InterfaceLanguage::usEnglish())
         return;

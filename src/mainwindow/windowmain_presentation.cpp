@@ -154,33 +154,14 @@ void WindowMain::PushButtonColor_Action()
     m_appearance->ShowColors();
 }
 
-void WindowMain::MenuSpacing_Action(ReadingAids::Spacing spacing)
+void WindowMain::followReadingAids()
 {
-    EditFieldMemo->setSpacing(spacing);
-    ReadingAids::setSpacing(settings, spacing);
-    showReadingAids();
-}
-
-void WindowMain::MenuLineFocus_Action(int lines)
-{
-    EditFieldMemo->setLineFocus(lines);
-    ReadingAids::setLineFocus(settings, lines);
-    showReadingAids();
-}
-
-void WindowMain::showReadingAids()
-{
-    const auto tick = [this](QStringView name, bool on) {
-        if (QAction *item = menuItem(name))
-            item->setChecked(on);
+    FeatureSwitches &on = settings.switches();
+    const auto show = [this] {
+        EditFieldMemo->setSpacing(ReadingAids::spacing(settings));
+        EditFieldMemo->setLineFocus(settings.switches().lineFocus.value());
     };
-    const ReadingAids::Spacing spacing = EditFieldMemo->spacing();
-    tick(u"MenuSpacingNormal", spacing == ReadingAids::Spacing::Normal);
-    tick(u"MenuSpacingWide", spacing == ReadingAids::Spacing::Wide);
-    tick(u"MenuSpacingExtraWide", spacing == ReadingAids::Spacing::ExtraWide);
-    const int focus = EditFieldMemo->lineFocus();
-    tick(u"MenuLineFocusOff", focus == 0);
-    tick(u"MenuLineFocusOne", focus == 1);
-    tick(u"MenuLineFocusThree", focus == 3);
-    tick(u"MenuLineFocusFive", focus == 5);
+    show();
+    connect(&on.spacing, &IniSwitch::changed, this, show);
+    connect(&on.lineFocus, &IniSwitch::changed, this, show);
 }

@@ -68,42 +68,12 @@ void WindowMain::MenuSpeakSelection_Action()
     m_readAloud->SpeakSelection();
 }
 
-void WindowMain::MenuEchoLetters_Action(bool on)
-{
-    changeEcho(&TypingEcho::Switches::letters, on);
-}
-
-void WindowMain::MenuEchoWords_Action(bool on)
-{
-    changeEcho(&TypingEcho::Switches::words, on);
-}
-
-void WindowMain::MenuEchoSentences_Action(bool on)
-{
-    changeEcho(&TypingEcho::Switches::sentences, on);
-}
-
-void WindowMain::changeEcho(bool TypingEcho::Switches::*which, bool on)
-{
-    m_echo.*which = on;
-    // Should the settings file be out of reach, the switch still holds
-    // until the program ends.
-    TypingEcho::write(settings, m_echo);
-    showEcho();
-}
-
-void WindowMain::showEcho()
-{
-    menuItem(u"MenuEchoLetters")->setChecked(m_echo.letters);
-    menuItem(u"MenuEchoWords")->setChecked(m_echo.words);
-    menuItem(u"MenuEchoSentences")->setChecked(m_echo.sentences);
-}
-
 void WindowMain::echoTyped(qint64 offset, const QString &text)
 {
-    if (!m_echo.any())
+    const TypingEcho::Switches on = TypingEcho::read(settings);
+    if (!on.any())
         return;
-    if (const auto said = TypingEcho::forTyped(*EditFieldMemo, offset, text, m_echo))
+    if (const auto said = TypingEcho::forTyped(*EditFieldMemo, offset, text, on))
         m_readAloud->SpeakEcho(said->text, said->character);
 }
 

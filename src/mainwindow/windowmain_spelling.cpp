@@ -31,7 +31,7 @@ bool WindowMain::MenuSpellCheck_Action()
 void WindowMain::chooseSpellingLanguage(const QString &code)
 {
     m_spelling->chooseLanguage(code);
-    if (m_voiceFollowsSpelling)
+    if (voiceFollowsSpelling())
         followSpellingLanguage();
 }
 

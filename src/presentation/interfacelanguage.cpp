@@ -2,6 +2,7 @@
 #include "presentation/interfacelanguage.h"
 
 #include "settings/editorsettings.h"
+#include "settings/switches.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,9 +17,6 @@ namespace InterfaceLanguage {
 
 namespace {
 
-const QString Group = u"Interface"_s;
-const QString Key = u"Language"_s;
-const QString FollowsKey = u"VoiceFollowsSpelling"_s;
 
 // The translators in use, so that a new choice replaces them: the
 // program's own, and Qt's for its dialogs.
@@ -173,13 +171,8 @@ int voiceRowFor(const QList<SpeechVoice> &voices, int current, const Language &l
 
 QString chosenCode(const EditorSettings &settings)
 {
-    const QString code = settings.extraText(Group, Key, QString()).trimmed();
+    const QString code = settings.switches().interfaceLanguage.value();
     return forCode(code) ? code : QString();
-}
-
-bool setChosenCode(EditorSettings &settings, const QString &code)
-{
-    return settings.setExtra(Group, Key, code);
 }
 
 const Language &inEffect(const EditorSettings &settings)
@@ -189,16 +182,6 @@ const Language &inEffect(const EditorSettings &settings)
     if (const Language *language = desktop())
         return *language;
     return usEnglish();
-}
-
-bool voiceFollowsSpelling(const EditorSettings &settings)
-{
-    return settings.extraFlag(Group, FollowsKey, false);
-}
-
-bool setVoiceFollowsSpelling(EditorSettings &settings, bool on)
-{
-    return settings.setExtra(Group, FollowsKey, on);
 }
 
 QString translationsFolder(const QString &programFolder)

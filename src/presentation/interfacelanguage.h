@@ -59,18 +59,11 @@ const Language *forSpellingCode(QStringView code);
 // languages by any of their variants.
 int voiceRowFor(const QList<SpeechVoice> &voices, int current, const Language &language);
 
-// The code chosen in the settings file; empty for "the same as the computer",
-// which is also what a damaged or unknown value reads as.
+// The code chosen (FeatureSwitches::interfaceLanguage); empty for "the same
+// as the computer", which is also what a damaged or unknown value reads as.
 QString chosenCode(const EditorSettings &settings);
-// False when the settings file could not be written.
-bool setChosenCode(EditorSettings &settings, const QString &code);
 // The chosen language, else the desktop's, else US English.
 const Language &inEffect(const EditorSettings &settings);
-
-// Whether choosing a spelling language chooses a voice of it too; off when
-// the settings file says nothing.
-bool voiceFollowsSpelling(const EditorSettings &settings);
-bool setVoiceFollowsSpelling(EditorSettings &settings, bool on);
 
 // Where the translations are, under the program's folder.
 QString translationsFolder(const QString &programFolder);

@@ -11,22 +11,34 @@ namespace MenuBar {
 
 Item command(const char *name, QString caption, QString shortcut, std::function<void()> run)
 {
-    return {name, std::move(caption), std::move(shortcut), std::move(run), {}, {}};
+    return {name, std::move(caption), std::move(shortcut), std::move(run), {}, {}, {}, nullptr};
 }
 
 Item separator(const char *name)
 {
-    return {name, u"-"_s, {}, {}, {}, {}};
+    return {name, u"-"_s, {}, {}, {}, {}, {}, nullptr};
 }
 
 Item submenu(const char *name, QString caption, std::vector<Item> items)
 {
-    return {name, std::move(caption), {}, {}, std::move(items), {}};
+    return {name, std::move(caption), {}, {}, std::move(items), {}, {}, nullptr};
 }
 
 Item check(const char *name, QString caption, std::function<void(bool)> toggled)
 {
-    return {name, std::move(caption), {}, {}, {}, std::move(toggled)};
+    return {name, std::move(caption), {}, {}, {}, std::move(toggled), {}, nullptr};
+}
+
+Item check(const char *name, QString caption, FlagSwitch &flag, std::function<void(bool)> then)
+{
+    Item item = check(name, std::move(caption), [&flag, then](bool on) {
+        flag.set(on);
+        if (then)
+            then(on);
+    });
+    item.ticked = [&flag] { return flag.value(); };
+    item.changes = &flag;
+    return item;
 }
 
 namespace {
@@ -52,6 +64,13 @@ void addItems(QMenu *menu, const std::vector<Item> &items)
                 action->setCheckable(true);
                 // Only the user's choice: ticking it from the settings runs nothing.
                 QObject::connect(action, &QAction::triggered, menu, item.toggled);
+            }
+            if (item.ticked) {
+                const auto show = [action, ticked = item.ticked] { action->setChecked(ticked()); };
+                show();
+                // Choosing a ticked item of a group leaves it ticked.
+                QObject::connect(action, &QAction::triggered, menu, show);
+                QObject::connect(item.changes, &IniSwitch::changed, action, show);
             }
         }
         action->setObjectName(QLatin1StringView(item.name));

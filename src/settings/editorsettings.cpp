@@ -2,6 +2,7 @@
 #include "settings/editorsettings.h"
 
 #include "core/ownfile.h"
+#include "settings/switches.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -18,7 +19,10 @@ EditorSettings::EditorSettings(QString folder, QObject *parent)
         m_folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                    + u"/Merrivox"_s;
     }
+    m_switches = std::make_unique<FeatureSwitches>(*this);
 }
+
+EditorSettings::~EditorSettings() = default;
 
 namespace {
 

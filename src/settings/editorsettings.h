@@ -9,6 +9,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
+struct FeatureSwitches;
+
 // The editor's settings, each with one owner: this object. Every value has
 // one setter, which keeps it within its range and tells of a change; the
 // window's controls, the subsystems and the preferences file read and write
@@ -37,6 +41,7 @@ public:
     // folder: where the settings files live; empty for the platform's
     // per-user settings folder ("Merrivox" in it).
     explicit EditorSettings(QString folder = {}, QObject *parent = nullptr);
+    ~EditorSettings() override;
 
     QString folder() const { return m_folder; }
 
@@ -78,7 +83,11 @@ public:
     int PrintFontSize() const { return m_printFontSize; }
     void setPrintFontSize(int size);
 
-    // Merrivox.ini.
+    // The switches kept in Merrivox.ini, each typed, with its default.
+    FeatureSwitches &switches() { return *m_switches; }
+    const FeatureSwitches &switches() const { return *m_switches; }
+
+    // Merrivox.ini as the switches read and write it.
     QString extraFilePath() const;
     bool extraFlag(const QString &group, const QString &key, bool byDefault) const;
     QString extraText(const QString &group, const QString &key, const QString &byDefault) const;
@@ -130,4 +139,5 @@ private:
     mutable OwnFile::Stamp m_extraStamp;
     mutable bool m_extraRead = false;
     mutable bool m_extraDamaged = false;
+    std::unique_ptr<FeatureSwitches> m_switches;
 };

@@ -2,29 +2,11 @@
 #include "settings/readingaids.h"
 
 #include "settings/editorsettings.h"
+#include "settings/switches.h"
 
 using namespace Qt::StringLiterals;
 
 namespace ReadingAids {
-
-namespace {
-
-const QString Group = u"ReadingAids"_s;
-const QString SpacingKey = u"Spacing"_s;
-const QString LineFocusKey = u"LineFocus"_s;
-
-struct Named
-{
-    Spacing spacing;
-    const char16_t *name;
-};
-constexpr Named SpacingNames[] = {
-    {Spacing::Normal, u"Normal"},
-    {Spacing::Wide, u"Wide"},
-    {Spacing::ExtraWide, u"ExtraWide"},
-};
-
-} // namespace
 
 Steps steps(Spacing spacing)
 {
@@ -53,32 +35,7 @@ QFont spaced(QFont font, Spacing spacing, qreal pixelsPerEm)
 
 Spacing spacing(const EditorSettings &settings)
 {
-    const QString name = settings.extraText(Group, SpacingKey, QString()).trimmed();
-    for (const Named &named : SpacingNames) {
-        if (name.compare(QStringView(named.name), Qt::CaseInsensitive) == 0)
-            return named.spacing;
-    }
-    return Spacing::Normal;
-}
-
-int lineFocus(const EditorSettings &settings)
-{
-    const int lines = settings.extraNumber(Group, LineFocusKey, 0, 0, 5);
-    return lines % 2 == 1 ? lines : 0;
-}
-
-bool setSpacing(EditorSettings &settings, Spacing spacing)
-{
-    for (const Named &named : SpacingNames) {
-        if (named.spacing == spacing)
-            return settings.setExtra(Group, SpacingKey, QString::fromUtf16(named.name));
-    }
-    return false;
-}
-
-bool setLineFocus(EditorSettings &settings, int lines)
-{
-    return settings.setExtra(Group, LineFocusKey, lines);
+    return Spacing(settings.switches().spacing.value());
 }
 
 } // namespace ReadingAids

@@ -7,7 +7,7 @@ class EditorSettings;
 
 // Help for the eye besides large type: letters, words and lines set wider
 // apart, and a line focus that dims all but a few lines. Both are off until
-// chosen; the choices live in Merrivox.ini's [ReadingAids] group.
+// chosen; the choices are FeatureSwitches::spacing and lineFocus.
 namespace ReadingAids {
 
 enum class Spacing { Normal, Wide, ExtraWide };
@@ -27,12 +27,8 @@ Steps steps(Spacing spacing);
 // the word spacing is reckoned from, in the pixels the font is drawn in.
 QFont spaced(QFont font, Spacing spacing, qreal pixelsPerEm);
 
-// The choices as kept; a missing or damaged value reads as off.
+// The spacing the settings hold (FeatureSwitches::spacing); Normal when
+// they hold none.
 Spacing spacing(const EditorSettings &settings);
-// 0 for no focus, else 1, 3 or 5 lines.
-int lineFocus(const EditorSettings &settings);
-// False when the settings file could not be written.
-bool setSpacing(EditorSettings &settings, Spacing spacing);
-bool setLineFocus(EditorSettings &settings, int lines);
 
 } // namespace ReadingAids

@@ -3,6 +3,7 @@
 
 #include "platform/textarea.h"
 #include "settings/editorsettings.h"
+#include "settings/switches.h"
 #include "speech/textpieces.h"
 
 using namespace Qt::StringLiterals;
@@ -11,8 +12,6 @@ using namespace TextPieces;
 namespace TypingEcho {
 
 namespace {
-
-const QString Group = u"Echo"_s;
 
 // A run of letters longer than this is no word to say, and a sentence is
 // said from at most about this many characters before its end: a paragraph
@@ -74,18 +73,8 @@ QString sentenceBefore(const TextArea &memo, qint64 offset)
 
 Switches read(const EditorSettings &settings)
 {
-    return {settings.extraFlag(Group, u"Letters"_s, false),
-            settings.extraFlag(Group, u"Words"_s, false),
-            settings.extraFlag(Group, u"Sentences"_s, false)};
-}
-
-bool write(EditorSettings &settings, const Switches &switches)
-{
-    // Each is set for the run, whether or not the file takes it.
-    const bool letters = settings.setExtra(Group, u"Letters"_s, switches.letters);
-    const bool words = settings.setExtra(Group, u"Words"_s, switches.words);
-    const bool sentences = settings.setExtra(Group, u"Sentences"_s, switches.sentences);
-    return letters && words && sentences;
+    const FeatureSwitches &on = settings.switches();
+    return {on.echoLetters.value(), on.echoWords.value(), on.echoSentences.value()};
 }
 
 std::optional<Echo> forTyped(const TextArea &memo, qint64 offset, const QString &typed,

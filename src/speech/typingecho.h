@@ -24,10 +24,8 @@ struct Switches
     bool any() const { return letters || words || sentences; }
 };
 
-// The switches kept in the settings file; off when missing or unreadable.
+// The switches the settings hold (FeatureSwitches::echo…).
 Switches read(const EditorSettings &settings);
-// False when the settings file could not be written.
-bool write(EditorSettings &settings, const Switches &switches);
 
 struct Echo
 {
