@@ -143,10 +143,10 @@ void TestFlite::voicesComeAfterEspeakNg()
     for (const SpeechVoice &voice : both.mid(espeak.size()))
         flite.append(voice.identifier() + u'|' + voice.Description() + u'|' + voice.language());
     QCOMPARE(flite, (QStringList{
-                        u"flite/slt|Flite slt, female, US|en-us"_s,
-                        u"flite/rms|Flite rms, male, US|en-us"_s,
-                        u"flite/awb|Flite awb, male, Scottish|en-us"_s,
-                        u"flite/kal16|Flite kal16, male, US|en-us"_s,
+                        u"flite/slt|Flite slt, US woman|en-us"_s,
+                        u"flite/rms|Flite rms, US man|en-us"_s,
+                        u"flite/awb|Flite awb, Scottish|en-us"_s,
+                        u"flite/kal16|Flite kal16, US man|en-us"_s,
                     }));
 }
 

@@ -21,9 +21,13 @@ namespace {
 struct KnownVoice
 {
     const char *name;
-    // Short enough to be read whole in the voice list at its design size,
-    // what a parent needs first: that it is Flite, which voice, and its accent.
+    // Short enough to be read whole in the voice list at its design size in
+    // the program's font, what a parent needs first: that it is Flite, which
+    // voice, its accent and whether a woman or a man speaks. (awb's
+    // "Scottish man" would not fit; its voice tells.)
     const char *description;
+    // What the list called it before, as a preferences file may have saved it.
+    const char *former;
     // The voice's own pace against espeak-ng's at the same speed: its words
     // per minute over espeak-ng's on the same text (bench_speech, (f)).
     double pace;
@@ -31,10 +35,10 @@ struct KnownVoice
 
 // kal (8 kHz) is left out: a telephone's bandwidth, plainly worse than these.
 constexpr KnownVoice Known[] = {
-    {"slt", "Flite slt, female, US", 0.93},
-    {"rms", "Flite rms, male, US", 0.79},
-    {"awb", "Flite awb, male, Scottish", 0.96},
-    {"kal16", "Flite kal16, male, US", 1.07},
+    {"slt", "Flite slt, US woman", "Flite slt, female, US", 0.93},
+    {"rms", "Flite rms, US man", "Flite rms, male, US", 0.79},
+    {"awb", "Flite awb, Scottish", "Flite awb, male, Scottish", 0.96},
+    {"kal16", "Flite kal16, US man", "Flite kal16, male, US", 1.07},
 };
 
 const QString Prefix = u"flite/"_s;
@@ -224,8 +228,8 @@ std::unique_ptr<FliteSynthesizer> FliteSynthesizer::create()
             continue;
         const QString identifier = Prefix + QLatin1StringView(known.name);
         synthesizer->m_voices.insert(identifier, {voice, known.pace});
-        synthesizer->m_list.append(
-            SpeechVoice(identifier, QString::fromUtf8(known.description), u"en-us"_s));
+        synthesizer->m_list.append(SpeechVoice(identifier, QString::fromUtf8(known.description),
+                                               u"en-us"_s, {QString::fromUtf8(known.former)}));
     }
     if (synthesizer->m_list.isEmpty())
         return {};
