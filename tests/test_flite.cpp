@@ -3,6 +3,7 @@
 #include "speechengine/flitesynthesizer.h"
 #include "speechengine/flitetext.h"
 #include "speechengine/installedspeechengine.h"
+#include "speechengine/sentenceaudio.h"
 
 #include <QTest>
 
@@ -68,6 +69,8 @@ private slots:
     void aLetterOnItsOwn_data();
     void aLetterOnItsOwn();
     void stopsWhenCancelled();
+    void wordsNotSaidAreNotLitOverSilence_data();
+    void wordsNotSaidAreNotLitOverSilence();
 
 private:
     std::unique_ptr<FliteSynthesizer> m_flite;
@@ -259,6 +262,61 @@ void TestFlite::stopsWhenCancelled()
     QVERIFY(!finished);
     // Stopped within the part under way: far from the seconds the text takes.
     QVERIFY2(samples < AudioOutput::SampleRate * 4, qPrintable(QString::number(samples)));
+}
+
+void TestFlite::wordsNotSaidAreNotLitOverSilence_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("voice");
+
+    QTest::newRow("Chinese alone") << u"\u4F60\u597D\u4E16\u754C"_s << u"flite/slt"_s;
+    QTest::newRow("emoji and a full stop") << u"\U0001F389\U0001F382."_s << u"flite/slt"_s;
+    QTest::newRow("Greek first") << u"\u03BA\u03B1\u03BB\u03B7\u03BC\u03AD\u03C1\u03B1 children."_s
+                                 << u"flite/slt"_s;
+    QTest::newRow("Japanese last") << u"Mum said \u3053\u3093\u306B\u3061\u306F."_s << u"flite/rms"_s;
+    QTest::newRow("a cat last") << u"I like my \U0001F431"_s << u"flite/slt"_s;
+    QTest::newRow("Russian between") << u"Anna said \u043F\u0440\u0438\u0432\u0435\u0442 to me."_s
+                                     << u"flite/awb"_s;
+    QTest::newRow("Chinese between") << u"Hello \u4F60\u597D\u4E16\u754C friend."_s << u"flite/slt"_s;
+    QTest::newRow("emoji after a sentence") << u"We had cake. \U0001F389\U0001F382."_s << u"flite/slt"_s;
+}
+
+void TestFlite::wordsNotSaidAreNotLitOverSilence()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QString, voice);
+
+    SentenceAudio audio(sentence);
+    const std::atomic<bool> cancelled{false};
+    QVERIFY(m_flite->synthesize(
+        sentence, {voice, 0}, true,
+        [&](const qint16 *samples, qsizetype count) {
+            audio.addAudio(samples, count);
+            return true;
+        },
+        cancelled, nullptr, [&](qint64 codePoint, qint64 sample) { audio.addWord(codePoint, sample); }));
+    audio.finish();
+    // Lit over no more silence than lies between two words spoken on.
+    constexpr qint64 Gap = AudioOutput::SampleRate * 30 / 1000;
+    // Nothing said at all: nothing to hear, not even a pause.
+    if (FliteText::from(sentence).silentWords.size() == std::size_t(sentence.count(u' ') + 1))
+        QCOMPARE(audio.sampleCount(), 0);
+    for (const QString &word : sentence.split(u' ')) {
+        QVERIFY(audio.claim(word + u' '));
+        SentenceAudio::Slice slice;
+        QCOMPARE(audio.slice(slice), SentenceAudio::State::Ready);
+        int loudest = 0;
+        for (qint64 i = slice.begin; i < slice.end; ++i)
+            loudest = std::max(loudest, std::abs(int(audio.samples()[i])));
+        const bool said = FliteText::from(word).silentWords.empty();
+        const QString what = u"%1: %2 ms, loudest %3"_s.arg(word)
+                                 .arg((slice.end - slice.begin) * 1000 / AudioOutput::SampleRate)
+                                 .arg(loudest);
+        if (said)
+            QVERIFY2(loudest > 1000, qPrintable(what));
+        else
+            QVERIFY2(slice.end - slice.begin <= Gap, qPrintable(what));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFlite)

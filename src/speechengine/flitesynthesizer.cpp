@@ -87,6 +87,8 @@ struct Part
         , words(wordsOut)
         , cancelled(stop)
         , startSample(start)
+        , silent(std::lower_bound(text.silentWords.begin(), text.silentWords.end(),
+                                  text.codePointAt(begin)))
     {}
 
     const FliteText &text;
@@ -97,6 +99,7 @@ struct Part
     const Synthesizer::WordSink &words;
     const std::atomic<bool> &cancelled;
     qint64 startSample; // ours, where the part begins in what the synthesis gave
+    std::vector<qint64>::const_iterator silent; // the next word Flite does not say
 
     struct Token
     {
@@ -130,8 +133,11 @@ struct Part
             rate = sampleRate;
             const double lead = tokens.empty() ? 0 : std::max(0.0, tokens.front().start - 0.01);
             from = std::llround(lead * rate);
-            until = endPause || lastEnd <= 0 ? std::numeric_limits<qint64>::max()
-                                             : std::llround((lastEnd + 0.01) * rate);
+            // A part with no word Flite says (signs, an emoji and a full stop)
+            // would be silence alone.
+            until = lastEnd <= 0 ? 0
+                    : endPause   ? std::numeric_limits<qint64>::max()
+                                 : std::llround((lastEnd + 0.01) * rate);
             resample.emplace(1.0, double(rate) / AudioOutput::SampleRate, rate, sink);
             if (words)
                 tellWords();
@@ -149,23 +155,30 @@ struct Part
 
     // Each word's first sample in our count; a word Flite does not say at
     // all begins where the next one does, so that it takes no time.
-    void tellWords() const
+    void tellWords()
     {
-        const qint64 partFrom = text.codePointAt(begin);
-        const qint64 partTo = text.codePointAt(begin + ascii.size());
-        auto silent = std::lower_bound(text.silentWords.begin(), text.silentWords.end(), partFrom);
         const auto ours = [&](double seconds) {
             return startSample +
                    std::llround((seconds * rate - from) * AudioOutput::SampleRate / rate);
         };
         for (const Token &token : tokens) {
-            for (; silent != text.silentWords.end() && *silent < token.codePoint; ++silent)
-                words(*silent, ours(token.start));
+            tellSilent(token.codePoint, ours(token.start));
             words(token.codePoint, ours(token.start));
         }
-        const double end = lastEnd > 0 ? lastEnd : (tokens.empty() ? 0 : tokens.back().start);
-        for (; silent != text.silentWords.end() && *silent < partTo; ++silent)
-            words(*silent, ours(end));
+    }
+
+    // Those after the last word said begin where the part's audio ends:
+    // the pause after a sentence belongs to its last spoken word.
+    void tellSilentAtEnd()
+    {
+        if (words)
+            tellSilent(text.codePointAt(begin + ascii.size()), startSample + ourSamples());
+    }
+
+    void tellSilent(qint64 before, qint64 sample)
+    {
+        for (; silent != text.silentWords.end() && *silent < before; ++silent)
+            words(*silent, sample);
     }
 
     // Our samples this part gave.
@@ -265,16 +278,17 @@ bool FliteSynthesizer::synthesize(const QString &text, const SpeechSettings &set
         const auto [begin, end] = spans[i];
         if (position)
             position->store(converted.codePointAt(begin));
-        const QByteArray ascii = converted.ascii.mid(begin, end - begin);
-        if (ascii.trimmed().isEmpty())
-            continue;
         const bool last = i + 1 == spans.size();
-        Part part(converted, begin, ascii, endPause || !last, sink, words, cancelled, ourSamples);
-        const merrivox_flite_listener listener = listenerFor(part);
-        const int status =
-            merrivox_flite_speak(voice.voice, ascii.constData(), stretch, &listener);
-        if (status != 0 || cancelled.load() || (part.resample && !part.resample->finish()))
-            return false;
+        Part part(converted, begin, converted.ascii.mid(begin, end - begin), endPause || !last,
+                  sink, words, cancelled, ourSamples);
+        if (!part.ascii.trimmed().isEmpty()) {
+            const merrivox_flite_listener listener = listenerFor(part);
+            const int status =
+                merrivox_flite_speak(voice.voice, part.ascii.constData(), stretch, &listener);
+            if (status != 0 || cancelled.load() || (part.resample && !part.resample->finish()))
+                return false;
+        }
+        part.tellSilentAtEnd();
         ourSamples += part.ourSamples();
     }
     return true;
