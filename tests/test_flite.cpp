@@ -62,6 +62,11 @@ private slots:
     void initTestCase();
     void textFliteCanRead_data();
     void textFliteCanRead();
+    void partsHandedToFlite_data();
+    void partsHandedToFlite();
+    void longTextStartsWithAShortPart_data();
+    void longTextStartsWithAShortPart();
+    void aLongTextRunsOnAtItsCuts();
     void voicesComeAfterEspeakNg();
     void wordsBeginWhereTheyAreHeard();
     void wordsLightTheChildsOwnCharacters_data();
@@ -120,6 +125,121 @@ void TestFlite::textFliteCanRead()
         actual.append(converted.codePointAt(i));
     QCOMPARE(actual, from);
     QCOMPARE(converted.codePointAt(converted.ascii.size()), qint64(text.toUcs4().size()));
+}
+
+void TestFlite::partsHandedToFlite_data()
+{
+    QTest::addColumn<QString>("text");
+    // Each part, with a '|' after it where Flite's pause stays.
+    QTest::addColumn<QStringList>("parts");
+
+    QTest::newRow("one sentence") << u"The cat sat."_s << QStringList{u"The cat sat.|"_s};
+    QTest::newRow("two sentences") << u"Hi there.  Bye now!"_s
+                                   << QStringList{u"Hi there.  |"_s, u"Bye now!|"_s};
+    QTest::newRow("a line break") << u"one\rtwo"_s << QStringList{u"one\n|"_s, u"two|"_s};
+    QTest::newRow("a full stop inside a word") << u"See www.example.org now."_s
+                                               << QStringList{u"See www.example.org now.|"_s};
+    QTest::newRow("a sentence a child writes goes whole")
+        << u"He wanted honey for his breakfast, so he walked to the old tree by the river."_s
+        << QStringList{u"He wanted honey for his breakfast, so he walked to the old tree by the river.|"_s};
+    QTest::newRow("a long first sentence cut at its last comma")
+        << u"The little bear walked down to the river, and then he sat on a rock by the water to "
+           "catch a fish."_s
+        << QStringList{u"The little bear walked down to the river, |"_s,
+                       u"and then he sat on a rock by the water to catch a fish.|"_s};
+    QTest::newRow("a long first sentence with no comma cut at a word")
+        << u"the little bear walked down to the river every morning to catch a fish for his breakfast"_s
+        << QStringList{u"the little bear walked down to the river every morning to catch a fish for his "_s,
+                       u"breakfast|"_s};
+    QTest::newRow("a comma too near the start is no place to cut")
+        << u"Yes, the little bear walked down to the river every morning to catch a fish for his tea"_s
+        << QStringList{u"Yes, the little bear walked down to the river every morning to catch a fish for "_s,
+                       u"his tea|"_s};
+    QTest::newRow("a short first sentence, then longer parts")
+        << u"Hi. the little bear walked down to the river every morning to catch a fish for his breakfast"_s
+        << QStringList{u"Hi. |"_s,
+                       u"the little bear walked down to the river every morning to catch a fish for his breakfast|"_s};
+    QTest::newRow("a run of letters cut where it reaches the length")
+        << QString(100, u'a') << QStringList{QString(80, u'a'), QString(20, u'a') + u'|'};
+}
+
+void TestFlite::partsHandedToFlite()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, parts);
+
+    const FliteText converted = FliteText::from(text);
+    QStringList actual;
+    for (const auto &[begin, end, pause] : converted.parts())
+        actual.append(QString::fromLatin1(converted.ascii.mid(begin, end - begin)) +
+                      (pause ? u"|"_s : QString()));
+    QCOMPARE(actual, parts);
+}
+
+void TestFlite::longTextStartsWithAShortPart_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QString sentence;
+    for (int i = 0; sentence.size() < 3000; ++i)
+        sentence += u"the little bear walked down to the river every morning "_s;
+    QTest::newRow("3,000 characters without a stop") << sentence;
+    QTest::newRow("500 a") << u"a "_s.repeated(500);
+    QTest::newRow("one word of 500 a") << QString(500, u'a');
+    QTest::newRow("long words") << u"antidisestablishmentarianism "_s.repeated(40);
+    QTest::newRow("lines of one word") << u"word\r"_s.repeated(300);
+}
+
+void TestFlite::longTextStartsWithAShortPart()
+{
+    QFETCH(QString, text);
+
+    const FliteText converted = FliteText::from(text);
+    const std::vector<FliteText::Span> parts = converted.parts();
+    QVERIFY(!parts.empty());
+    QCOMPARE(parts.front().begin, 0);
+    QCOMPARE(parts.back().end, converted.ascii.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const qsizetype size = parts[i].end - parts[i].begin;
+        // Flite takes about a millisecond for every few bytes before its first
+        // sound; the first part is heard at once, each after it is ready
+        // before the audio queued ahead of it has played.
+        const qsizetype longest = i == 0 ? FliteText::FirstPart : FliteText::LongestPart;
+        QVERIFY2(size <= (i == 0 ? 100 : 400),
+                 qPrintable(u"part %1: %2 bytes"_s.arg(i).arg(size)));
+        if (i + 1 == parts.size())
+            continue;
+        QCOMPARE(parts[i + 1].begin, parts[i].end);
+        // Cut between words, unless a run of letters has no end in reach.
+        const char before = converted.ascii.at(parts[i].end - 1);
+        const char after = converted.ascii.at(parts[i].end);
+        QVERIFY(before == ' ' || before == '\n' || size == longest);
+        QVERIFY(after != ' ' && after != '\n');
+    }
+}
+
+void TestFlite::aLongTextRunsOnAtItsCuts()
+{
+    // Where a long sentence is cut, the voice runs on as between any two
+    // words, with no pause of a sentence's end.
+    QString text;
+    for (int i = 0; text.size() < 700; ++i)
+        text += u"the little bear walked down to the river every morning "_s;
+    QVERIFY(FliteText::from(text).parts().size() >= 3);
+    const Spoken spoken = speak(*m_flite, text);
+    constexpr qint64 Pause = AudioOutput::SampleRate * 150 / 1000;
+    constexpr int Quiet = 300;
+    qint64 quietFrom = 0;
+    qint64 longest = 0;
+    for (qint64 i = 0; i < qint64(spoken.samples.size()); ++i) {
+        if (std::abs(spoken.samples[std::size_t(i)]) < Quiet)
+            continue;
+        if (quietFrom > 0)
+            longest = std::max(longest, i - quietFrom);
+        quietFrom = i + 1;
+    }
+    QVERIFY2(longest < Pause,
+             qPrintable(u"a pause of %1 ms"_s.arg(longest * 1000 / AudioOutput::SampleRate)));
 }
 
 void TestFlite::voicesComeAfterEspeakNg()

@@ -43,35 +43,6 @@ constexpr KnownVoice Known[] = {
 
 const QString Prefix = u"flite/"_s;
 
-// A long text goes to Flite a sentence or so at a time: Flite analyses a
-// whole text before its first sound.
-constexpr qsizetype LongestPart = 400;
-
-// Where the parts of a text end: after a sentence's end and the spaces
-// after it, at a line break, or at a space once a part grows long.
-std::vector<std::pair<qsizetype, qsizetype>> parts(const QByteArray &text)
-{
-    std::vector<std::pair<qsizetype, qsizetype>> spans;
-    qsizetype begin = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text.at(i);
-        const bool sentenceEnd = (c == '.' || c == '!' || c == '?') && i + 1 < text.size() &&
-                                 (text.at(i + 1) == ' ' || text.at(i + 1) == '\n');
-        const bool cut = c == '\n' || sentenceEnd || (i - begin >= LongestPart && c == ' ');
-        if (!cut)
-            continue;
-        qsizetype end = i + 1;
-        while (end < text.size() && (text.at(end) == ' ' || text.at(end) == '\n'))
-            ++end;
-        spans.emplace_back(begin, end);
-        begin = end;
-        i = end - 1;
-    }
-    if (begin < text.size())
-        spans.emplace_back(begin, text.size());
-    return spans;
-}
-
 // One part's synthesis: its words' places, the leading pause dropped, and
 // Flite's audio brought to our rate.
 struct Part
@@ -272,15 +243,15 @@ bool FliteSynthesizer::synthesize(const QString &text, const SpeechSettings &set
     const Voice voice = voiceFor(settings.voice);
     const double stretch = durationStretch(settings.rate, voice.pace);
     const FliteText converted = FliteText::from(text);
-    const auto spans = parts(converted.ascii);
+    const auto spans = converted.parts();
     qint64 ourSamples = 0;
     for (std::size_t i = 0; i < spans.size(); ++i) {
-        const auto [begin, end] = spans[i];
+        const auto [begin, end, pause] = spans[i];
         if (position)
             position->store(converted.codePointAt(begin));
         const bool last = i + 1 == spans.size();
-        Part part(converted, begin, converted.ascii.mid(begin, end - begin), endPause || !last,
-                  sink, words, cancelled, ourSamples);
+        Part part(converted, begin, converted.ascii.mid(begin, end - begin),
+                  last ? endPause : pause, sink, words, cancelled, ourSamples);
         if (!part.ascii.trimmed().isEmpty()) {
             const merrivox_flite_listener listener = listenerFor(part);
             const int status =
