@@ -159,6 +159,11 @@ void TestFlite::partsHandedToFlite_data()
         << u"Hi. the little bear walked down to the river every morning to catch a fish for his breakfast"_s
         << QStringList{u"Hi. |"_s,
                        u"the little bear walked down to the river every morning to catch a fish for his breakfast|"_s};
+    QTest::newRow("blank lines before a long first sentence")
+        << u"\r\r...\rthe little bear walked down to the river every morning to catch a fish for his breakfast"_s
+        << QStringList{u"\n\n|"_s, u"...\n|"_s,
+                       u"the little bear walked down to the river every morning to catch a fish for his "_s,
+                       u"breakfast|"_s};
     QTest::newRow("a run of letters cut where it reaches the length")
         << QString(100, u'a') << QStringList{QString(80, u'a'), QString(20, u'a') + u'|'};
 }

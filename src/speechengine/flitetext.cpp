@@ -105,8 +105,10 @@ std::vector<FliteText::Span> FliteText::parts() const
     };
     std::vector<Span> spans;
     qsizetype begin = 0;
+    // Blank lines and signs before the first words are no first part.
+    bool anyWord = false;
     while (begin < size) {
-        const qsizetype longest = spans.empty() ? FirstPart : LongestPart;
+        const qsizetype longest = anyWord ? LongestPart : FirstPart;
         qsizetype end = size;
         bool pause = true;
         qsizetype afterPhrase = -1;
@@ -130,6 +132,8 @@ std::vector<FliteText::Span> FliteText::parts() const
         while (isBreak(end))
             ++end;
         spans.push_back({begin, end, pause});
+        for (qsizetype i = begin; i < end && !anyWord; ++i)
+            anyWord = QChar::isLetterOrNumber(char32_t(ascii.at(i)));
         begin = end;
     }
     return spans;
