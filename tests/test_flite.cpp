@@ -141,29 +141,25 @@ void TestFlite::partsHandedToFlite_data()
                                                << QStringList{u"See www.example.org now.|"_s};
     QTest::newRow("a sentence a child writes goes whole")
         << u"He wanted honey for his breakfast, so he walked to the old tree by the river."_s
-        << QStringList{u"He wanted honey for his breakfast, so he walked to the old tree by the river.|"_s};
+        << QStringList{
+               u"He wanted honey for his breakfast, so he walked to the old tree by the river.|"_s};
     QTest::newRow("a long first sentence cut at its last comma")
         << u"The little bear walked down to the river, and then he sat on a rock by the water to "
            "catch a fish."_s
         << QStringList{u"The little bear walked down to the river, |"_s,
                        u"and then he sat on a rock by the water to catch a fish.|"_s};
+    // 80 bytes up to the space after «his».
+    const QString bear = u"the little bear walked down to the river every morning to catch a fish for his "_s;
     QTest::newRow("a long first sentence with no comma cut at a word")
-        << u"the little bear walked down to the river every morning to catch a fish for his breakfast"_s
-        << QStringList{u"the little bear walked down to the river every morning to catch a fish for his "_s,
-                       u"breakfast|"_s};
+        << bear + u"breakfast"_s << QStringList{bear, u"breakfast|"_s};
     QTest::newRow("a comma too near the start is no place to cut")
-        << u"Yes, the little bear walked down to the river every morning to catch a fish for his tea"_s
-        << QStringList{u"Yes, the little bear walked down to the river every morning to catch a fish for "_s,
-                       u"his tea|"_s};
+        << u"Yes, "_s + bear + u"tea"_s << QStringList{u"Yes, "_s + bear.chopped(4), u"his tea|"_s};
     QTest::newRow("a short first sentence, then longer parts")
-        << u"Hi. the little bear walked down to the river every morning to catch a fish for his breakfast"_s
-        << QStringList{u"Hi. |"_s,
-                       u"the little bear walked down to the river every morning to catch a fish for his breakfast|"_s};
+        << u"Hi. "_s + bear + u"breakfast"_s
+        << QStringList{u"Hi. |"_s, bear + u"breakfast|"_s};
     QTest::newRow("blank lines before a long first sentence")
-        << u"\r\r...\rthe little bear walked down to the river every morning to catch a fish for his breakfast"_s
-        << QStringList{u"\n\n|"_s, u"...\n|"_s,
-                       u"the little bear walked down to the river every morning to catch a fish for his "_s,
-                       u"breakfast|"_s};
+        << u"\r\r...\r"_s + bear + u"breakfast"_s
+        << QStringList{u"\n\n|"_s, u"...\n|"_s, bear, u"breakfast|"_s};
     QTest::newRow("a run of letters cut where it reaches the length")
         << QString(100, u'a') << QStringList{QString(80, u'a'), QString(20, u'a') + u'|'};
 }
@@ -419,7 +415,8 @@ void TestFlite::wordsNotSaidAreNotLitOverSilence()
             audio.addAudio(samples, count);
             return true;
         },
-        cancelled, nullptr, [&](qint64 codePoint, qint64 sample) { audio.addWord(codePoint, sample); }));
+        cancelled, nullptr,
+        [&](qint64 codePoint, qint64 sample) { audio.addWord(codePoint, sample); }));
     audio.finish();
     // Lit over no more silence than lies between two words spoken on.
     constexpr qint64 Gap = AudioOutput::SampleRate * 30 / 1000;

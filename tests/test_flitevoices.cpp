@@ -32,8 +32,8 @@ QList<SpeechVoice> listedVoices()
 
 QByteArray prefsNaming(const QString &voice)
 {
-    return "25\n0\n" + voice.toUtf8() + "\nFalse\n&hFFFFFF\n&h000000\n&hFFFFFF\nEnglish\n"
-                                        "Highlight Word\n";
+    return "25\n0\n" + voice.toUtf8() +
+           "\nFalse\n&hFFFFFF\n&h000000\n&hFFFFFF\nEnglish\nHighlight Word\n";
 }
 
 } // namespace
@@ -93,7 +93,8 @@ void TestFliteVoices::namesReadWhole()
         if (!h.window.Voices.at(row + 1).identifier().startsWith(u"flite/"))
             continue;
         if (metrics.horizontalAdvance(text) > room)
-            cut.append(u"\"%1\" needs %2, has %3"_s.arg(text).arg(metrics.horizontalAdvance(text))
+            cut.append(u"\"%1\" needs %2, has %3"_s.arg(text)
+                           .arg(metrics.horizontalAdvance(text))
                            .arg(room));
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
