@@ -3,6 +3,7 @@
 #include "speechengine/flitesynthesizer.h"
 #include "speechengine/flitetext.h"
 #include "speechengine/installedspeechengine.h"
+#include "speechengine/sentenceaudio.h"
 
 #include <QTest>
 
@@ -61,6 +62,11 @@ private slots:
     void initTestCase();
     void textFliteCanRead_data();
     void textFliteCanRead();
+    void partsHandedToFlite_data();
+    void partsHandedToFlite();
+    void longTextStartsWithAShortPart_data();
+    void longTextStartsWithAShortPart();
+    void aLongTextRunsOnAtItsCuts();
     void voicesComeAfterEspeakNg();
     void wordsBeginWhereTheyAreHeard();
     void wordsLightTheChildsOwnCharacters_data();
@@ -68,6 +74,8 @@ private slots:
     void aLetterOnItsOwn_data();
     void aLetterOnItsOwn();
     void stopsWhenCancelled();
+    void wordsNotSaidAreNotLitOverSilence_data();
+    void wordsNotSaidAreNotLitOverSilence();
 
 private:
     std::unique_ptr<FliteSynthesizer> m_flite;
@@ -119,6 +127,122 @@ void TestFlite::textFliteCanRead()
     QCOMPARE(converted.codePointAt(converted.ascii.size()), qint64(text.toUcs4().size()));
 }
 
+void TestFlite::partsHandedToFlite_data()
+{
+    QTest::addColumn<QString>("text");
+    // Each part, with a '|' after it where Flite's pause stays.
+    QTest::addColumn<QStringList>("parts");
+
+    QTest::newRow("one sentence") << u"The cat sat."_s << QStringList{u"The cat sat.|"_s};
+    QTest::newRow("two sentences") << u"Hi there.  Bye now!"_s
+                                   << QStringList{u"Hi there.  |"_s, u"Bye now!|"_s};
+    QTest::newRow("a line break") << u"one\rtwo"_s << QStringList{u"one\n|"_s, u"two|"_s};
+    QTest::newRow("a full stop inside a word") << u"See www.example.org now."_s
+                                               << QStringList{u"See www.example.org now.|"_s};
+    QTest::newRow("a sentence a child writes goes whole")
+        << u"He wanted honey for his breakfast, so he walked to the old tree by the river."_s
+        << QStringList{
+               u"He wanted honey for his breakfast, so he walked to the old tree by the river.|"_s};
+    QTest::newRow("a long first sentence cut at its last comma")
+        << u"The little bear walked down to the river, and then he sat on a rock by the water to "
+           "catch a fish."_s
+        << QStringList{u"The little bear walked down to the river, |"_s,
+                       u"and then he sat on a rock by the water to catch a fish.|"_s};
+    // 80 bytes up to the space after «his».
+    const QString bear = u"the little bear walked down to the river every morning to catch a fish for his "_s;
+    QTest::newRow("a long first sentence with no comma cut at a word")
+        << bear + u"breakfast"_s << QStringList{bear, u"breakfast|"_s};
+    QTest::newRow("a comma too near the start is no place to cut")
+        << u"Yes, "_s + bear + u"tea"_s << QStringList{u"Yes, "_s + bear.chopped(4), u"his tea|"_s};
+    QTest::newRow("a short first sentence, then longer parts")
+        << u"Hi. "_s + bear + u"breakfast"_s
+        << QStringList{u"Hi. |"_s, bear + u"breakfast|"_s};
+    QTest::newRow("blank lines before a long first sentence")
+        << u"\r\r...\r"_s + bear + u"breakfast"_s
+        << QStringList{u"\n\n|"_s, u"...\n|"_s, bear, u"breakfast|"_s};
+    QTest::newRow("a run of letters cut where it reaches the length")
+        << QString(100, u'a') << QStringList{QString(80, u'a'), QString(20, u'a') + u'|'};
+}
+
+void TestFlite::partsHandedToFlite()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, parts);
+
+    const FliteText converted = FliteText::from(text);
+    QStringList actual;
+    for (const auto &[begin, end, pause] : converted.parts())
+        actual.append(QString::fromLatin1(converted.ascii.mid(begin, end - begin)) +
+                      (pause ? u"|"_s : QString()));
+    QCOMPARE(actual, parts);
+}
+
+void TestFlite::longTextStartsWithAShortPart_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QString sentence;
+    for (int i = 0; sentence.size() < 3000; ++i)
+        sentence += u"the little bear walked down to the river every morning "_s;
+    QTest::newRow("3,000 characters without a stop") << sentence;
+    QTest::newRow("500 a") << u"a "_s.repeated(500);
+    QTest::newRow("one word of 500 a") << QString(500, u'a');
+    QTest::newRow("long words") << u"antidisestablishmentarianism "_s.repeated(40);
+    QTest::newRow("lines of one word") << u"word\r"_s.repeated(300);
+}
+
+void TestFlite::longTextStartsWithAShortPart()
+{
+    QFETCH(QString, text);
+
+    const FliteText converted = FliteText::from(text);
+    const std::vector<FliteText::Span> parts = converted.parts();
+    QVERIFY(!parts.empty());
+    QCOMPARE(parts.front().begin, 0);
+    QCOMPARE(parts.back().end, converted.ascii.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const qsizetype size = parts[i].end - parts[i].begin;
+        // Flite takes about a millisecond for every few bytes before its first
+        // sound; the first part is heard at once, each after it is ready
+        // before the audio queued ahead of it has played.
+        const qsizetype longest = i == 0 ? FliteText::FirstPart : FliteText::LongestPart;
+        QVERIFY2(size <= (i == 0 ? 100 : 400),
+                 qPrintable(u"part %1: %2 bytes"_s.arg(i).arg(size)));
+        if (i + 1 == parts.size())
+            continue;
+        QCOMPARE(parts[i + 1].begin, parts[i].end);
+        // Cut between words, unless a run of letters has no end in reach.
+        const char before = converted.ascii.at(parts[i].end - 1);
+        const char after = converted.ascii.at(parts[i].end);
+        QVERIFY(before == ' ' || before == '\n' || size == longest);
+        QVERIFY(after != ' ' && after != '\n');
+    }
+}
+
+void TestFlite::aLongTextRunsOnAtItsCuts()
+{
+    // Where a long sentence is cut, the voice runs on as between any two
+    // words, with no pause of a sentence's end.
+    QString text;
+    for (int i = 0; text.size() < 700; ++i)
+        text += u"the little bear walked down to the river every morning "_s;
+    QVERIFY(FliteText::from(text).parts().size() >= 3);
+    const Spoken spoken = speak(*m_flite, text);
+    constexpr qint64 Pause = AudioOutput::SampleRate * 150 / 1000;
+    constexpr int Quiet = 300;
+    qint64 quietFrom = 0;
+    qint64 longest = 0;
+    for (qint64 i = 0; i < qint64(spoken.samples.size()); ++i) {
+        if (std::abs(spoken.samples[std::size_t(i)]) < Quiet)
+            continue;
+        if (quietFrom > 0)
+            longest = std::max(longest, i - quietFrom);
+        quietFrom = i + 1;
+    }
+    QVERIFY2(longest < Pause,
+             qPrintable(u"a pause of %1 ms"_s.arg(longest * 1000 / AudioOutput::SampleRate)));
+}
+
 void TestFlite::voicesComeAfterEspeakNg()
 {
     const auto voicesOf = [](bool flite) {
@@ -143,10 +267,10 @@ void TestFlite::voicesComeAfterEspeakNg()
     for (const SpeechVoice &voice : both.mid(espeak.size()))
         flite.append(voice.identifier() + u'|' + voice.Description() + u'|' + voice.language());
     QCOMPARE(flite, (QStringList{
-                        u"flite/slt|Flite slt, female, US|en-us"_s,
-                        u"flite/rms|Flite rms, male, US|en-us"_s,
-                        u"flite/awb|Flite awb, male, Scottish|en-us"_s,
-                        u"flite/kal16|Flite kal16, male, US|en-us"_s,
+                        u"flite/slt|Flite slt, US woman|en-us"_s,
+                        u"flite/rms|Flite rms, US man|en-us"_s,
+                        u"flite/awb|Flite awb, Scottish|en-us"_s,
+                        u"flite/kal16|Flite kal16, US man|en-us"_s,
                     }));
 }
 
@@ -259,6 +383,62 @@ void TestFlite::stopsWhenCancelled()
     QVERIFY(!finished);
     // Stopped within the part under way: far from the seconds the text takes.
     QVERIFY2(samples < AudioOutput::SampleRate * 4, qPrintable(QString::number(samples)));
+}
+
+void TestFlite::wordsNotSaidAreNotLitOverSilence_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("voice");
+
+    QTest::newRow("Chinese alone") << u"\u4F60\u597D\u4E16\u754C"_s << u"flite/slt"_s;
+    QTest::newRow("emoji and a full stop") << u"\U0001F389\U0001F382."_s << u"flite/slt"_s;
+    QTest::newRow("Greek first") << u"\u03BA\u03B1\u03BB\u03B7\u03BC\u03AD\u03C1\u03B1 children."_s
+                                 << u"flite/slt"_s;
+    QTest::newRow("Japanese last") << u"Mum said \u3053\u3093\u306B\u3061\u306F."_s << u"flite/rms"_s;
+    QTest::newRow("a cat last") << u"I like my \U0001F431"_s << u"flite/slt"_s;
+    QTest::newRow("Russian between") << u"Anna said \u043F\u0440\u0438\u0432\u0435\u0442 to me."_s
+                                     << u"flite/awb"_s;
+    QTest::newRow("Chinese between") << u"Hello \u4F60\u597D\u4E16\u754C friend."_s << u"flite/slt"_s;
+    QTest::newRow("emoji after a sentence") << u"We had cake. \U0001F389\U0001F382."_s << u"flite/slt"_s;
+}
+
+void TestFlite::wordsNotSaidAreNotLitOverSilence()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QString, voice);
+
+    SentenceAudio audio(sentence);
+    const std::atomic<bool> cancelled{false};
+    QVERIFY(m_flite->synthesize(
+        sentence, {voice, 0}, true,
+        [&](const qint16 *samples, qsizetype count) {
+            audio.addAudio(samples, count);
+            return true;
+        },
+        cancelled, nullptr,
+        [&](qint64 codePoint, qint64 sample) { audio.addWord(codePoint, sample); }));
+    audio.finish();
+    // Lit over no more silence than lies between two words spoken on.
+    constexpr qint64 Gap = AudioOutput::SampleRate * 30 / 1000;
+    // Nothing said at all: nothing to hear, not even a pause.
+    if (FliteText::from(sentence).silentWords.size() == std::size_t(sentence.count(u' ') + 1))
+        QCOMPARE(audio.sampleCount(), 0);
+    for (const QString &word : sentence.split(u' ')) {
+        QVERIFY(audio.claim(word + u' '));
+        SentenceAudio::Slice slice;
+        QCOMPARE(audio.slice(slice), SentenceAudio::State::Ready);
+        int loudest = 0;
+        for (qint64 i = slice.begin; i < slice.end; ++i)
+            loudest = std::max(loudest, std::abs(int(audio.samples()[i])));
+        const bool said = FliteText::from(word).silentWords.empty();
+        const QString what = u"%1: %2 ms, loudest %3"_s.arg(word)
+                                 .arg((slice.end - slice.begin) * 1000 / AudioOutput::SampleRate)
+                                 .arg(loudest);
+        if (said)
+            QVERIFY2(loudest > 1000, qPrintable(what));
+        else
+            QVERIFY2(slice.end - slice.begin <= Gap, qPrintable(what));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFlite)

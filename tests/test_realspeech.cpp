@@ -200,15 +200,15 @@ void TestRealSpeech::aFliteVoiceIsKeptAcrossARestart()
     };
     auto first = open();
     first->Open();
-    const auto items = first->ListboxVoices->findItems(u"Flite rms, male, US"_s, Qt::MatchExactly);
+    const auto items = first->ListboxVoices->findItems(u"Flite rms, US man"_s, Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
     first->ListboxVoices->setCurrentItem(items.first());
     first.reset();
 
     auto second = open();
     second->Open();
-    QCOMPARE(second->ListboxVoices->currentItem()->text(), u"Flite rms, male, US"_s);
-    QCOMPARE(second->settings.Voice(), u"Flite rms, male, US"_s);
+    QCOMPARE(second->ListboxVoices->currentItem()->text(), u"Flite rms, US man"_s);
+    QCOMPARE(second->settings.Voice(), u"Flite rms, US man"_s);
 }
 
 void TestRealSpeech::cancelledDialogWritesNothing()

@@ -80,6 +80,8 @@ private slots:
     void servedWordsKeepTheSentenceLength();
     void unmatchedPieceIsSpokenAlone_data();
     void unmatchedPieceIsSpokenAlone();
+    void aPieceThatIsTheWholeSentenceIsSpokenAsItComes_data();
+    void aPieceThatIsTheWholeSentenceIsSpokenAsItComes();
     void aSentenceAnnouncedAheadIsReadyBeforeItsFirstWord();
     void pauseDropsThePreparedSentence();
 };
@@ -277,6 +279,36 @@ void TestSentenceAudio::unmatchedPieceIsSpokenAlone()
     // espeak-ng carries a few milliseconds of state from one text to the next.
     QVERIFY2(std::abs(spoken - alone) <= AudioOutput::SampleRate / 50,
              qPrintable(u"spoken %1, alone %2"_s.arg(spoken).arg(alone)));
+}
+
+void TestSentenceAudio::aPieceThatIsTheWholeSentenceIsSpokenAsItComes_data()
+{
+    QTest::addColumn<QString>("prepared");
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<bool>("served");
+
+    QTest::newRow("a sentence of one word") << u"Hello."_s << u"Hello. "_s << false;
+    QTest::newRow("one long word") << QString(300, u'a') << QString(300, u'a') << false;
+    QTest::newRow("the sentence's first word") << u"Hello there."_s << u"Hello "_s << true;
+}
+
+void TestSentenceAudio::aPieceThatIsTheWholeSentenceIsSpokenAsItComes()
+{
+    QFETCH(QString, prepared);
+    QFETCH(QString, piece);
+    QFETCH(bool, served);
+
+    // Served from the sentence, its first sound would wait for the whole
+    // sentence's synthesis; spoken alone, it streams.
+    const qint64 alone = spokenAlone(piece);
+    auto engine = silentEngine();
+    engine->PrepareSentence(prepared);
+    const qint64 spoken = speakAndWait(*engine, piece);
+    QVERIFY(spoken > 0);
+    QCOMPARE(engine->preparedSamples() > 0, served);
+    if (!served)
+        QVERIFY2(std::abs(spoken - alone) <= AudioOutput::SampleRate / 50,
+                 qPrintable(u"spoken %1, alone %2"_s.arg(spoken).arg(alone)));
 }
 
 void TestSentenceAudio::aSentenceAnnouncedAheadIsReadyBeforeItsFirstWord()

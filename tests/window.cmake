@@ -52,3 +52,13 @@ merrivox_add_test(test_interfacelanguage SOURCES test_interfacelanguage.cpp
 # Spacing and the line focus.
 merrivox_add_test(test_readingaids SOURCES test_readingaids.cpp
   LIBS merrivox_mainwindow merrivox_testsupport)
+# Flite's voices in the window; once more under X (Xvfb), where the list's
+# font and scroll bar are the desktop's.
+merrivox_add_test(test_flitevoices SOURCES test_flitevoices.cpp
+  LIBS merrivox_mainwindow merrivox_voices merrivox_testsupport LABELS speech)
+add_test(NAME test_flitevoices_xcb
+  COMMAND ${MERRIVOX_XVFB_RUN} -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:test_flitevoices>
+    namesReadWhole)
+set_tests_properties(test_flitevoices_xcb PROPERTIES
+  TIMEOUT 300 LABELS speech
+  ENVIRONMENT "QT_QPA_PLATFORM=xcb;MERRIVOX_SOURCE_DIR=${PROJECT_SOURCE_DIR};${MERRIVOX_TEST_LOCALE}")

@@ -260,6 +260,68 @@ void BM_FliteWordMode(benchmark::State &state)
         " ms over " + std::to_string(toHeard.size()) + " words (target <= 100)";
 }
 
+// Words an English Flite voice cannot say, read word by word among words it
+// can: how long each stays lit. One passed over is lit only while the
+// reading moves on; one that took the time of a pause would be lit over
+// silence.
+void BM_FliteWordsItCannotSay(benchmark::State &state)
+{
+    if (skipWithoutPulse(state))
+        return;
+    // First in the text, between words, last in a sentence, last of all.
+    const QString text = u"\u4F60\u597D\u4E16\u754C Hello friend. We had cake \U0001F389\U0001F382. "
+                         "Mum says \u03BA\u03B1\u03BB\u03B7\u03BC\u03AD\u03C1\u03B1 and "
+                         "\u3053\u3093\u306B\u3061\u306F to me. I like my \U0001F431. "
+                         "\u043F\u0440\u0438\u0432\u0435\u0442"_s;
+    if (!chooseVoice(u"flite/slt"_s)) {
+        state.SkipWithError("the voice is not listed");
+        return;
+    }
+    TextArea &memo = *g_window->EditFieldMemo;
+    // Flite's start in the process (its trial, its voices) is not the words'.
+    memo.setText(u"Warm up."_s);
+    g_window->PushButtonReadFromStart->click();
+    runUntil([] { return !reading(); }, 10000);
+    std::vector<std::pair<Clock::time_point, QString>> lit;
+    Clock::time_point ended;
+    for (auto _ : state) {
+        lit.clear();
+        memo.setText(text);
+        g_window->ListboxHighlightText->setCurrentRow(HighlightWord);
+        runFor(200);
+        const auto connection = QObject::connect(&memo, &QPlainTextEdit::selectionChanged, [&] {
+            if (memo.SelLength() > 0)
+                lit.emplace_back(Clock::now(), memo.SelText());
+        });
+        g_window->PushButtonReadFromStart->click();
+        const bool finished = runUntil([] { return !reading(); }, 60000);
+        ended = Clock::now();
+        QObject::disconnect(connection);
+        if (!finished) {
+            chooseVoice(Voice);
+            state.SkipWithError("the read did not finish");
+            return;
+        }
+    }
+    chooseVoice(Voice);
+    std::string line;
+    double longest = 0;
+    for (std::size_t i = 0; i < lit.size(); ++i) {
+        const QString word = lit[i].second.trimmed();
+        bool said = false;
+        for (const QChar c : word)
+            said = said || (c.isLetterOrNumber() && c.unicode() < 0x250);
+        if (said)
+            continue;
+        const double litMs = ms((i + 1 < lit.size() ? lit[i + 1].first : ended) - lit[i].first);
+        longest = std::max(longest, litMs);
+        line += word.toStdString() + " " + figure(litMs) + ", ";
+    }
+    state.counters["longest_lit_ms"] = longest;
+    g_summary["7u Flite slt, words it cannot say, lit for (ms)"] =
+        line + "longest " + figure(longest) + " ms (target: no longer than a pause between words)";
+}
+
 // The highlight against the sound once more, with Extra Wide Spacing and a
 // five-line focus: the lit word and the band around it are painted at each
 // word.
@@ -294,6 +356,9 @@ void registerWordJoins()
         ->Iterations(1)
         ->Unit(benchmark::kSecond);
     benchmark::RegisterBenchmark("BM_WordModeReadingAids", BM_WordModeReadingAids)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("BM_FliteWordsItCannotSay", BM_FliteWordsItCannotSay)
         ->Iterations(1)
         ->Unit(benchmark::kSecond);
     benchmark::RegisterBenchmark("BM_FliteWordMode", BM_FliteWordMode)

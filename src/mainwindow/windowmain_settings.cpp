@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSlider>
+#include <algorithm>
 
 void WindowMain::bindSettings()
 {
@@ -61,14 +62,19 @@ void WindowMain::showSettings()
 void WindowMain::showVoice()
 {
     // The voice named, in any letter case (the last of two rows that share
-    // the name), else the first; the setting then names the row shown.
+    // the name), else one that was once called so, else the first; the
+    // setting then names the row shown.
     if (ListboxVoices->count() > 0) {
-        int chosen = 0;
+        int chosen = -1;
         for (int row = 0; row < ListboxVoices->count(); ++row) {
             if (ListboxVoices->item(row)->text().compare(settings.Voice(), Qt::CaseInsensitive) == 0)
                 chosen = row;
         }
-        ListboxVoices->setCurrentRow(chosen);
+        for (int row = 0; chosen < 0 && row < ListboxVoices->count(); ++row) {
+            if (Voices.value(row + 1).wasCalled(settings.Voice()))
+                chosen = row;
+        }
+        ListboxVoices->setCurrentRow(std::max(chosen, 0));
     }
     settings.setVoice(ListBox::Text(*ListboxVoices));
 }

@@ -21,9 +21,13 @@ namespace {
 struct KnownVoice
 {
     const char *name;
-    // Short enough to be read whole in the voice list at its design size,
-    // what a parent needs first: that it is Flite, which voice, and its accent.
+    // Short enough to be read whole in the voice list at its design size in
+    // the program's font, what a parent needs first: that it is Flite, which
+    // voice, its accent and whether a woman or a man speaks. (awb's
+    // "Scottish man" would not fit; its voice tells.)
     const char *description;
+    // What the list called it before, as a preferences file may have saved it.
+    const char *former;
     // The voice's own pace against espeak-ng's at the same speed: its words
     // per minute over espeak-ng's on the same text (bench_speech, (f)).
     double pace;
@@ -31,42 +35,13 @@ struct KnownVoice
 
 // kal (8 kHz) is left out: a telephone's bandwidth, plainly worse than these.
 constexpr KnownVoice Known[] = {
-    {"slt", "Flite slt, female, US", 0.93},
-    {"rms", "Flite rms, male, US", 0.79},
-    {"awb", "Flite awb, male, Scottish", 0.96},
-    {"kal16", "Flite kal16, male, US", 1.07},
+    {"slt", "Flite slt, US woman", "Flite slt, female, US", 0.93},
+    {"rms", "Flite rms, US man", "Flite rms, male, US", 0.79},
+    {"awb", "Flite awb, Scottish", "Flite awb, male, Scottish", 0.96},
+    {"kal16", "Flite kal16, US man", "Flite kal16, male, US", 1.07},
 };
 
 const QString Prefix = u"flite/"_s;
-
-// A long text goes to Flite a sentence or so at a time: Flite analyses a
-// whole text before its first sound.
-constexpr qsizetype LongestPart = 400;
-
-// Where the parts of a text end: after a sentence's end and the spaces
-// after it, at a line break, or at a space once a part grows long.
-std::vector<std::pair<qsizetype, qsizetype>> parts(const QByteArray &text)
-{
-    std::vector<std::pair<qsizetype, qsizetype>> spans;
-    qsizetype begin = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text.at(i);
-        const bool sentenceEnd = (c == '.' || c == '!' || c == '?') && i + 1 < text.size() &&
-                                 (text.at(i + 1) == ' ' || text.at(i + 1) == '\n');
-        const bool cut = c == '\n' || sentenceEnd || (i - begin >= LongestPart && c == ' ');
-        if (!cut)
-            continue;
-        qsizetype end = i + 1;
-        while (end < text.size() && (text.at(end) == ' ' || text.at(end) == '\n'))
-            ++end;
-        spans.emplace_back(begin, end);
-        begin = end;
-        i = end - 1;
-    }
-    if (begin < text.size())
-        spans.emplace_back(begin, text.size());
-    return spans;
-}
 
 // One part's synthesis: its words' places, the leading pause dropped, and
 // Flite's audio brought to our rate.
@@ -83,6 +58,8 @@ struct Part
         , words(wordsOut)
         , cancelled(stop)
         , startSample(start)
+        , silent(std::lower_bound(text.silentWords.begin(), text.silentWords.end(),
+                                  text.codePointAt(begin)))
     {}
 
     const FliteText &text;
@@ -93,6 +70,7 @@ struct Part
     const Synthesizer::WordSink &words;
     const std::atomic<bool> &cancelled;
     qint64 startSample; // ours, where the part begins in what the synthesis gave
+    std::vector<qint64>::const_iterator silent; // the next word Flite does not say
 
     struct Token
     {
@@ -126,8 +104,11 @@ struct Part
             rate = sampleRate;
             const double lead = tokens.empty() ? 0 : std::max(0.0, tokens.front().start - 0.01);
             from = std::llround(lead * rate);
-            until = endPause || lastEnd <= 0 ? std::numeric_limits<qint64>::max()
-                                             : std::llround((lastEnd + 0.01) * rate);
+            // A part with no word Flite says (signs, an emoji and a full stop)
+            // would be silence alone.
+            until = lastEnd <= 0 ? 0
+                    : endPause   ? std::numeric_limits<qint64>::max()
+                                 : std::llround((lastEnd + 0.01) * rate);
             resample.emplace(1.0, double(rate) / AudioOutput::SampleRate, rate, sink);
             if (words)
                 tellWords();
@@ -145,23 +126,30 @@ struct Part
 
     // Each word's first sample in our count; a word Flite does not say at
     // all begins where the next one does, so that it takes no time.
-    void tellWords() const
+    void tellWords()
     {
-        const qint64 partFrom = text.codePointAt(begin);
-        const qint64 partTo = text.codePointAt(begin + ascii.size());
-        auto silent = std::lower_bound(text.silentWords.begin(), text.silentWords.end(), partFrom);
         const auto ours = [&](double seconds) {
             return startSample +
                    std::llround((seconds * rate - from) * AudioOutput::SampleRate / rate);
         };
         for (const Token &token : tokens) {
-            for (; silent != text.silentWords.end() && *silent < token.codePoint; ++silent)
-                words(*silent, ours(token.start));
+            tellSilent(token.codePoint, ours(token.start));
             words(token.codePoint, ours(token.start));
         }
-        const double end = lastEnd > 0 ? lastEnd : (tokens.empty() ? 0 : tokens.back().start);
-        for (; silent != text.silentWords.end() && *silent < partTo; ++silent)
-            words(*silent, ours(end));
+    }
+
+    // Those after the last word said begin where the part's audio ends:
+    // the pause after a sentence belongs to its last spoken word.
+    void tellSilentAtEnd()
+    {
+        if (words)
+            tellSilent(text.codePointAt(begin + ascii.size()), startSample + ourSamples());
+    }
+
+    void tellSilent(qint64 before, qint64 sample)
+    {
+        for (; silent != text.silentWords.end() && *silent < before; ++silent)
+            words(*silent, sample);
     }
 
     // Our samples this part gave.
@@ -224,8 +212,8 @@ std::unique_ptr<FliteSynthesizer> FliteSynthesizer::create()
             continue;
         const QString identifier = Prefix + QLatin1StringView(known.name);
         synthesizer->m_voices.insert(identifier, {voice, known.pace});
-        synthesizer->m_list.append(
-            SpeechVoice(identifier, QString::fromUtf8(known.description), u"en-us"_s));
+        synthesizer->m_list.append(SpeechVoice(identifier, QString::fromUtf8(known.description),
+                                               u"en-us"_s, {QString::fromUtf8(known.former)}));
     }
     if (synthesizer->m_list.isEmpty())
         return {};
@@ -255,22 +243,23 @@ bool FliteSynthesizer::synthesize(const QString &text, const SpeechSettings &set
     const Voice voice = voiceFor(settings.voice);
     const double stretch = durationStretch(settings.rate, voice.pace);
     const FliteText converted = FliteText::from(text);
-    const auto spans = parts(converted.ascii);
+    const auto spans = converted.parts();
     qint64 ourSamples = 0;
     for (std::size_t i = 0; i < spans.size(); ++i) {
-        const auto [begin, end] = spans[i];
+        const auto [begin, end, pause] = spans[i];
         if (position)
             position->store(converted.codePointAt(begin));
-        const QByteArray ascii = converted.ascii.mid(begin, end - begin);
-        if (ascii.trimmed().isEmpty())
-            continue;
         const bool last = i + 1 == spans.size();
-        Part part(converted, begin, ascii, endPause || !last, sink, words, cancelled, ourSamples);
-        const merrivox_flite_listener listener = listenerFor(part);
-        const int status =
-            merrivox_flite_speak(voice.voice, ascii.constData(), stretch, &listener);
-        if (status != 0 || cancelled.load() || (part.resample && !part.resample->finish()))
-            return false;
+        Part part(converted, begin, converted.ascii.mid(begin, end - begin),
+                  last ? endPause : pause, sink, words, cancelled, ourSamples);
+        if (!part.ascii.trimmed().isEmpty()) {
+            const merrivox_flite_listener listener = listenerFor(part);
+            const int status =
+                merrivox_flite_speak(voice.voice, part.ascii.constData(), stretch, &listener);
+            if (status != 0 || cancelled.load() || (part.resample && !part.resample->finish()))
+                return false;
+        }
+        part.tellSilentAtEnd();
         ourSamples += part.ourSamples();
     }
     return true;

@@ -92,3 +92,49 @@ qint64 FliteText::codePointAt(qsizetype byte) const
     return byte >= 0 && byte < qsizetype(codePointOf.size()) ? codePointOf[std::size_t(byte)]
                                                               : codePoints;
 }
+
+// A part ends after a sentence's end or a line break and the spaces after
+// them. One that would grow past its length is cut before: after its last
+// comma, semicolon or colon where it has one, else at its last space, else
+// (a run of letters without one) where it reaches its length.
+std::vector<FliteText::Span> FliteText::parts() const
+{
+    const qsizetype size = ascii.size();
+    const auto isBreak = [&](qsizetype i) {
+        return i < size && (ascii.at(i) == ' ' || ascii.at(i) == '\n');
+    };
+    std::vector<Span> spans;
+    qsizetype begin = 0;
+    // Blank lines and signs before the first words are no first part.
+    bool anyWord = false;
+    while (begin < size) {
+        const qsizetype longest = anyWord ? LongestPart : FirstPart;
+        qsizetype end = size;
+        bool pause = true;
+        qsizetype afterPhrase = -1;
+        qsizetype atSpace = -1;
+        for (qsizetype i = begin; i < size; ++i) {
+            const char c = ascii.at(i);
+            if (c == '\n' || ((c == '.' || c == '!' || c == '?') && isBreak(i + 1))) {
+                end = i + 1;
+                break;
+            }
+            if (i - begin >= longest) {
+                end = afterPhrase > 0 ? afterPhrase : atSpace > begin ? atSpace : i;
+                pause = end == afterPhrase;
+                break;
+            }
+            if ((c == ',' || c == ';' || c == ':') && isBreak(i + 1) && i - begin >= longest / 4)
+                afterPhrase = i + 1;
+            if (c == ' ')
+                atSpace = i;
+        }
+        while (isBreak(end))
+            ++end;
+        spans.push_back({begin, end, pause});
+        for (qsizetype i = begin; i < end && !anyWord; ++i)
+            anyWord = QChar::isLetterOrNumber(char32_t(ascii.at(i)));
+        begin = end;
+    }
+    return spans;
+}

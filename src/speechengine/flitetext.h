@@ -29,4 +29,23 @@ struct FliteText
     qint64 codePointAt(qsizetype byte) const;
 
     qint64 codePoints = 0;
+
+    // Flite analyses all it is handed before its first sound, up to a
+    // millisecond for every two characters on a slow machine, so ascii goes
+    // to it in parts: a sentence at a time, a long one cut between words.
+    // The first part is short, so that any text is heard at once (most
+    // sentences a child writes still go whole); each after it is analysed
+    // while the one before plays, and must be ready before the little audio
+    // queued ahead runs out.
+    static constexpr qsizetype FirstPart = 80;
+    static constexpr qsizetype LongestPart = 240;
+    struct Span
+    {
+        qsizetype begin; // bytes of ascii
+        qsizetype end;
+        // It ends a sentence, a line, a phrase or the text: Flite's pause
+        // after it stays; a part cut at a space runs on into the next.
+        bool pause;
+    };
+    std::vector<Span> parts() const;
 };

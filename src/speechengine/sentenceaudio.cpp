@@ -69,6 +69,12 @@ bool SentenceAudio::claim(const QString &piece)
     return true;
 }
 
+bool SentenceAudio::claimedWhole() const
+{
+    return !m_textWords.empty() && m_claimedFrom >= 0 &&
+           m_claimedFrom <= m_textWords.front().begin && m_claimedTo >= m_textWords.back().end;
+}
+
 qint64 SentenceAudio::quietestNear(qint64 estimate, qint64 from, qint64 to) const
 {
     const qint64 reach = (to - from) / 6;

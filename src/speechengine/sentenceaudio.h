@@ -38,6 +38,9 @@ public:
     // skipped; the piece may end with one character past the sentence, the
     // break that ended it).
     bool claim(const QString &piece);
+    // The piece last claimed is the whole sentence: served from it, it could
+    // start only once the sentence was synthesised to its end.
+    bool claimedWhole() const;
 
     struct Slice
     {

@@ -228,7 +228,10 @@ bool SpeechWorker::serveFromSentence(const std::shared_ptr<SpeechClient> &client
         return false;
     // A new voice or speed takes effect with the next word, as it would read
     // word by word; text that has moved on is spoken as it comes.
-    if (prepared->settings != settings || !prepared->audio.claim(piece)) {
+    // A piece that is the whole sentence is spoken as it comes: its first
+    // sound then waits for no more than the synthesis's first part.
+    if (prepared->settings != settings || !prepared->audio.claim(piece) ||
+        (!prepared->synthesised && prepared->audio.claimedWhole())) {
         dropSentence(*client);
         return false;
     }
