@@ -516,16 +516,24 @@ void TextArea::insertFromMimeData(const QMimeData *source)
     // Qt's own insertion does not expect (it crashes on it).
     if (!source || !QPlainTextEdit::canInsertFromMimeData(source))
         return;
-    if (source->hasText()) {
-        const QString text = source->text();
-        if (!wouldFit(text)) {
-            m_insertRefused = true;
-            emit InsertRefused();
-            return;
-        }
-        wrapAnywhereFor(text);
+    if (!source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
     }
-    QPlainTextEdit::insertFromMimeData(source);
+    if (isReadOnly())
+        return;
+    const QString text = source->text();
+    if (!wouldFit(text)) {
+        m_insertRefused = true;
+        emit InsertRefused();
+        return;
+    }
+    // Taken in as an opened text is: the toolkit's own paste gives every
+    // line a paragraph, and two million short lines took 16 s and 600 MB.
+    wrapAnywhereFor(text);
+    QTextCursor cursor = textCursor();
+    cursor.insertText(forDocument(text));
+    setTextCursor(cursor);
 }
 
 namespace {
