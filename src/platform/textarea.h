@@ -115,6 +115,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);
@@ -129,6 +130,14 @@ private:
     void applySpacing();
     // The displayed lines of the selection's start and end.
     std::pair<int, int> focusLines() const;
+    // The rooms of the lines from the one holding `first` to the one holding
+    // `last`, with `before` lines above and `after` below, in the viewport's
+    // coordinates.
+    QRect linesAround(int first, int last, int before, int after) const;
+    // Scrolls the caret's line with its room into view, and the whole focus
+    // band where it fits: the toolkit's own scrolling knows only lines set at
+    // the font's own distance.
+    void keepCaretLineInView();
     // Repaints when the band left clear has moved.
     void followFocus();
 
