@@ -9,10 +9,12 @@
 #include "windowharness.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QMimeData>
 #include <QSettings>
 #include <QTest>
@@ -155,6 +157,7 @@ private slots:
     void lineFocusFollowsAWordRead();
     void caretLineStaysInView_data();
     void caretLineStaysInView();
+    void wheelAwayFromTheBandDimsNothing();
     void choicesSurviveARestart_data();
     void choicesSurviveARestart();
 };
@@ -478,6 +481,62 @@ void TestReadingAids::caretLineStaysInView()
         const QString out = outOfView("the size");
         QVERIFY2(out.isEmpty(), qPrintable(out));
     }
+}
+
+void TestReadingAids::wheelAwayFromTheBandDimsNothing()
+{
+    Story s(25, Spacing::Normal, 3);
+    TextArea &memo = s.memo;
+    QVERIFY(QTest::qWaitForWindowActive(&memo));
+    memo.setCursorWidth(0);
+    QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
+    const int height = caretAt(memo, 0).height();
+    // The lines in view whose letters are behind the veil.
+    const auto dimmedLines = [&] {
+        const QImage image = shot(memo);
+        int dimmed = 0;
+        for (int y = 0; y < image.height();) {
+            const QRect line = memo.cursorRect(memo.cursorForPosition(QPoint(2, y)));
+            if (line.bottom() < y)
+                break;
+            dimmed += darkest(image, line.top(), line.bottom()) > 150 ? 1 : 0;
+            y = line.bottom() + 1;
+        }
+        return dimmed;
+    };
+    QVERIFY(dimmedLines() > 0);
+
+    // What the wheel leaves on the screen, where the scroll only moved what
+    // was painted: the veil must go from all of it.
+    QRegion painted;
+    struct Painted final : QObject
+    {
+        QRegion &region;
+        explicit Painted(QRegion &r) : region(r) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+    } watch(painted);
+    memo.viewport()->installEventFilter(&watch);
+    const QPoint at = memo.viewport()->rect().center();
+    while (memo.cursorRect().top() < memo.viewport()->height() + 2 * height) {
+        const int before = memo.verticalScrollBar()->value();
+        QWheelEvent up(at, memo.viewport()->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(memo.viewport(), &up);
+        QVERIFY(memo.verticalScrollBar()->value() < before);
+    }
+    QTRY_VERIFY((QRegion(memo.viewport()->rect()) - painted).isEmpty());
+    memo.viewport()->removeEventFilter(&watch);
+    QCOMPARE(dimmedLines(), 0);
+    QCOMPARE(memo.lineFocus(), 3);
+
+    // Back at the caret, the band is there again.
+    memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
+    QVERIFY(dimmedLines() > 0);
 }
 
 void TestReadingAids::choicesSurviveARestart_data()

@@ -446,6 +446,25 @@ void TextArea::followFocus()
     viewport()->update();
 }
 
+bool TextArea::veiled() const
+{
+    // Scrolled away from what is written or read, the reader looks at other
+    // lines: a page all veiled would leave nothing to read.
+    if (m_lineFocus == 0)
+        return false;
+    const QTextCursor selection = textCursor();
+    return linesAround(selection.selectionStart(), selection.selectionEnd(), 0, 0)
+        .intersects(viewport()->rect());
+}
+
+void TextArea::scrollContentsBy(int dx, int dy)
+{
+    QPlainTextEdit::scrollContentsBy(dx, dy);
+    // The scroll moves what was painted; the veil comes or goes on all of it.
+    if (m_lineFocus != 0 && veiled() != m_veiled)
+        viewport()->update();
+}
+
 void TextArea::paintEvent(QPaintEvent *event)
 {
     QPlainTextEdit::paintEvent(event);
@@ -455,8 +474,11 @@ void TextArea::paintEvent(QPaintEvent *event)
     // readable as text for a reader who looks, quiet for one who does not.
     QColor veil = BackColor();
     veil.setAlphaF(0.65);
-    const QRect band = lineFocusBand();
+    m_veiled = veiled();
+    if (!m_veiled)
+        return;
     const QRect all = viewport()->rect();
+    const QRect band = lineFocusBand();
     QPainter painter(viewport());
     painter.fillRect(QRect(all.topLeft(), QPoint(all.right(), band.top() - 1)), veil);
     painter.fillRect(QRect(QPoint(all.left(), band.bottom() + 1), all.bottomRight()), veil);

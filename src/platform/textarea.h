@@ -116,6 +116,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);
@@ -140,6 +141,8 @@ private:
     void keepCaretLineInView();
     // Repaints when the band left clear has moved.
     void followFocus();
+    // Whether the rest is veiled: only while the selection's lines are in view.
+    bool veiled() const;
 
     // Runs the toolkit's handling of a key or of an input method's text, and
     // tells Typed when the typed text went in at the caret.
@@ -160,4 +163,5 @@ private:
     class SpacedLayout *m_layout = nullptr;
     int m_lineFocus = 0;
     std::pair<int, int> m_focusLines;
+    bool m_veiled = false;
 };
