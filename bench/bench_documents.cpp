@@ -2,8 +2,8 @@
 // Document figures: opening a 5 MB text (read, decode, into the text area
 // until it is painted) and saving it (out of the text area, encode, write),
 // in UTF-8 and in Windows-1252; how opening and typing grow with the text's
-// size, which sets the longest text the editor takes; and what one long
-// paragraph costs at rest and per key.
+// size, which sets the longest text the editor takes; opening and pasting
+// many short lines; and what one long paragraph costs at rest and per key.
 #include "core/textlimit.h"
 #include "documents/document.h"
 #include "documents/documentfile.h"
@@ -12,6 +12,7 @@
 #include "settings/editorsettings.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -380,13 +382,11 @@ void BM_LongParagraph(benchmark::State &state)
     g_summary[what] = summary;
 }
 
-// A file of the given thousands of lines of the given length (a word list,
-// a log), opened as Open opens it: the time until the text is painted and
-// the program's peak resident memory.
-void BM_ShortLines(benchmark::State &state)
+// Thousands of lines of the given length (a word list, a log) as a file
+// holds them.
+QByteArray shortLines(qsizetype thousands, qsizetype lineLength)
 {
-    const qsizetype lines = state.range(0) * 1000;
-    const qsizetype lineLength = state.range(1);
+    const qsizetype lines = thousands * 1000;
     QByteArray bytes;
     bytes.reserve(lines * (lineLength + 1));
     for (qsizetype i = 0; i < lines; ++i) {
@@ -394,6 +394,16 @@ void BM_ShortLines(benchmark::State &state)
             bytes += c % 6 == 5 ? ' ' : char('a' + (i / (c + 1)) % 26);
         bytes += '\n';
     }
+    return bytes;
+}
+
+// A file of the given thousands of lines of the given length, opened as
+// Open opens it: the time until the text is painted and the program's peak
+// resident memory.
+void BM_ShortLines(benchmark::State &state)
+{
+    const qsizetype lineLength = state.range(1);
+    const QByteArray bytes = shortLines(state.range(0), lineLength);
     const QString path = g_dir->filePath(u"lines.txt"_s);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
@@ -424,6 +434,98 @@ void BM_ShortLines(benchmark::State &state)
     char what[48];
     std::snprintf(what, sizeof what, "%5d thousand lines of %d characters", int(state.range(0)),
                   int(lineLength));
+    g_summary[what] = summary;
+}
+
+// The peak resident memory from now on (Linux forgets the peak so far);
+// false where it cannot.
+bool forgetPeakResident()
+{
+    QFile clear(u"/proc/self/clear_refs"_s);
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+double peakResidentMB()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
+// Under X the clipboard is another program's: this one, started again to
+// hold the text (--own-clipboard FILE) until it is ended.
+int ownClipboard(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(file.readAll()));
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
+// The same lines pasted with the Paste button into a story, from the
+// clipboard (another program's under X): the time until the text is
+// painted and the peak resident memory of the paste alone.
+void BM_Paste(benchmark::State &state)
+{
+    const QByteArray bytes = shortLines(state.range(0), state.range(1));
+    const QString path = g_dir->filePath(u"clipboard.txt"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        state.SkipWithError("the file cannot be written");
+        return;
+    }
+    file.close();
+    const bool x = QGuiApplication::platformName() == u"xcb";
+    QProcess owner;
+    if (x) {
+        owner.start(QCoreApplication::applicationFilePath(), {u"--own-clipboard"_s, path});
+        if (!owner.waitForReadyRead(30'000) || !owner.readAll().startsWith("ready")) {
+            state.SkipWithError("no program holds the clipboard");
+            return;
+        }
+    } else {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(bytes));
+    }
+    const QString story = u"Once upon a time.\r"_s;
+    Editor editor;
+    double pasteMs = 0;
+    double peakMB = 0;
+    for (auto _ : state) {
+        editor.memo.setText(story);
+        editor.memo.setSelStart(story.size());
+        editor.watch.waitForPaint();
+        const bool peakKnown = forgetPeakResident();
+        QElapsedTimer timer;
+        timer.start();
+        editor.memo.paste();
+        editor.watch.waitForPaint();
+        pasteMs = double(timer.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(pasteMs / 1e3);
+        peakMB = peakKnown ? peakResidentMB() : 0;
+        if (editor.memo.TextLength() != story.size() + bytes.size()) {
+            state.SkipWithError("the paste did not bring the whole text");
+            break;
+        }
+    }
+    if (x) {
+        owner.kill();
+        owner.waitForFinished();
+    }
+    state.counters["paste_ms"] = pasteMs;
+    state.counters["peak_MB"] = peakMB;
+    char summary[96];
+    std::snprintf(summary, sizeof summary, "paste %.0f ms, peak resident %.0f MB (%s)", pasteMs,
+                  peakMB, x ? "X clipboard" : "offscreen clipboard");
+    char what[48];
+    std::snprintf(what, sizeof what, "%5d thousand lines pasted", int(state.range(0)));
     g_summary[what] = summary;
 }
 
@@ -461,6 +563,11 @@ BENCHMARK(BM_ShortLines)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Paste)
+    ->Args({2000, 2})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongParagraph)
     ->Arg(100)
     ->Arg(1000)
@@ -479,6 +586,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--own-clipboard") == 0)
+        return ownClipboard(QString::fromLocal8Bit(argv[2]));
     benchmark::Initialize(&argc, argv);
 
     QTemporaryDir dir;

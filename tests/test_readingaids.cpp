@@ -9,9 +9,12 @@
 #include "windowharness.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QMimeData>
 #include <QSettings>
 #include <QTest>
@@ -102,6 +105,34 @@ struct Lines
     TextArea memo;
 };
 
+// A story of many lines in a text area of the main window's size.
+struct Story
+{
+    Story(int size, Spacing spacing, int focus)
+    {
+        memo.resize(740, 650);
+        memo.setTextSize(size);
+        memo.setSpacing(spacing);
+        memo.setLineFocus(focus);
+        const QString sentence = u"Once upon a time there was a dog who lived in a little red house "
+                                 u"by the sea, and every day he ran down to look for shells. "_s;
+        memo.setText(sentence.repeated(8) + u'\r' + sentence.repeated(6));
+        memo.show();
+        memo.activateWindow();
+        memo.setFocus();
+    }
+    TextArea memo;
+};
+
+// The caret's line with the room its spacing gives it, in the viewport.
+QRect caretLineRoom(const TextArea &memo)
+{
+    const QRect line = memo.cursorRect();
+    const int pitch = qRound(line.height() * ReadingAids::steps(memo.spacing()).lineHeight);
+    const int above = (pitch - line.height()) / 2;
+    return QRect(0, line.top() - above, memo.viewport()->width(), pitch);
+}
+
 QByteArray contents(const QString &path)
 {
     QFile file(path);
@@ -124,6 +155,9 @@ private slots:
     void lineFocusDimsAllButTheLinesAround_data();
     void lineFocusDimsAllButTheLinesAround();
     void lineFocusFollowsAWordRead();
+    void caretLineStaysInView_data();
+    void caretLineStaysInView();
+    void wheelAwayFromTheBandDimsNothing();
     void choicesSurviveARestart_data();
     void choicesSurviveARestart();
 };
@@ -358,6 +392,151 @@ void TestReadingAids::lineFocusFollowsAWordRead()
         h.engine().finish();
     }
     QTRY_VERIFY(!h.window.reading().ComputerRead);
+}
+
+void TestReadingAids::caretLineStaysInView_data()
+{
+    QTest::addColumn<QString>("how"); // keys, click, spacing, size
+    QTest::addColumn<int>("size");
+    QTest::addColumn<Spacing>("spacing");
+    QTest::addColumn<int>("focus");
+
+    const std::pair<const char *, Spacing> spacings[] = {
+        {"normal", Spacing::Normal}, {"wide", Spacing::Wide}, {"extra wide", Spacing::ExtraWide}};
+    for (const char *how : {"keys", "click", "spacing", "size"}) {
+        for (const int size : {20, 72, 150, 220}) {
+            for (const auto &[name, spacing] : spacings) {
+                const int focus = size == 150 ? 5 : 3;
+                QTest::addRow("%s, %d pt, %s, %d lines", how, size, name, focus)
+                    << QString::fromLatin1(how) << size << spacing << focus;
+            }
+        }
+    }
+}
+
+void TestReadingAids::caretLineStaysInView()
+{
+    QFETCH(QString, how);
+    QFETCH(int, size);
+    QFETCH(Spacing, spacing);
+    QFETCH(int, focus);
+
+    // The spacing or the size comes last where it is what changes.
+    Story s(how == u"size" ? 20 : size, how == u"spacing" ? Spacing::Normal : spacing, focus);
+    TextArea &memo = s.memo;
+    QVERIFY(QTest::qWaitForWindowActive(&memo));
+    const int height = memo.viewport()->height();
+    const int around = (focus - 1) / 2;
+    // What is out of view after an action; empty when nothing is.
+    const auto outOfView = [&](const char *after) -> QString {
+        const QRect room = caretLineRoom(memo);
+        const QRect text = memo.cursorRect();
+        // The caret's line whole; its room and the band too where they fit.
+        if (text.top() < 0 || text.bottom() >= height
+            || (room.height() <= height && (room.top() < 0 || room.bottom() >= height)))
+            return u"after %1: line %2..%3, room %4..%5, view 0..%6"_s.arg(QLatin1StringView(after))
+                .arg(text.top()).arg(text.bottom()).arg(room.top()).arg(room.bottom()).arg(height - 1);
+        const int line = memo.LineNumAtCharPos(memo.SelStart());
+        const QRect band = memo.lineFocusBand();
+        if (band.height() <= height && line >= around && line + around < memo.document()->lineCount()
+            && (band.top() < 0 || band.bottom() >= height))
+            return u"after %1: band %2..%3, view 0..%4"_s.arg(QLatin1StringView(after))
+                .arg(band.top()).arg(band.bottom()).arg(height - 1);
+        return {};
+    };
+
+    if (how == u"keys") {
+        QTest::keyClick(&memo, Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(&memo, Qt::Key_Down);
+            const QString out = outOfView("down");
+            QVERIFY2(out.isEmpty(), qPrintable(out));
+        }
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(&memo, Qt::Key_Up);
+            const QString out = outOfView("up");
+            QVERIFY2(out.isEmpty(), qPrintable(out));
+        }
+    } else if (how == u"click") {
+        // On the line cut by the view's bottom edge, then at the top edge.
+        QTest::keyClick(&memo, Qt::Key_Home, Qt::ControlModifier);
+        QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, QPoint(20, height - 2));
+        const QString out = outOfView("a click at the bottom");
+        QVERIFY2(out.isEmpty(), qPrintable(out));
+        QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
+        memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->value() - 1);
+        QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, QPoint(20, 1));
+        const QString outAtTop = outOfView("a click at the top");
+        QVERIFY2(outAtTop.isEmpty(), qPrintable(outAtTop));
+    } else if (how == u"spacing") {
+        QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(&memo, Qt::Key_Up);
+        memo.setSpacing(spacing);
+        const QString out = outOfView("the spacing");
+        QVERIFY2(out.isEmpty(), qPrintable(out));
+    } else {
+        QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(&memo, Qt::Key_Up);
+        memo.setTextSize(size);
+        const QString out = outOfView("the size");
+        QVERIFY2(out.isEmpty(), qPrintable(out));
+    }
+}
+
+void TestReadingAids::wheelAwayFromTheBandDimsNothing()
+{
+    Story s(25, Spacing::Normal, 3);
+    TextArea &memo = s.memo;
+    QVERIFY(QTest::qWaitForWindowActive(&memo));
+    memo.setCursorWidth(0);
+    QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
+    const int height = caretAt(memo, 0).height();
+    // The lines in view whose letters are behind the veil.
+    const auto dimmedLines = [&] {
+        const QImage image = shot(memo);
+        int dimmed = 0;
+        for (int y = 0; y < image.height();) {
+            const QRect line = memo.cursorRect(memo.cursorForPosition(QPoint(2, y)));
+            if (line.bottom() < y)
+                break;
+            dimmed += darkest(image, line.top(), line.bottom()) > 150 ? 1 : 0;
+            y = line.bottom() + 1;
+        }
+        return dimmed;
+    };
+    QVERIFY(dimmedLines() > 0);
+
+    // What the wheel leaves on the screen, where the scroll only moved what
+    // was painted: the veil must go from all of it.
+    QRegion painted;
+    struct Painted final : QObject
+    {
+        QRegion &region;
+        explicit Painted(QRegion &r) : region(r) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+    } watch(painted);
+    memo.viewport()->installEventFilter(&watch);
+    const QPoint at = memo.viewport()->rect().center();
+    while (memo.cursorRect().top() < memo.viewport()->height() + 2 * height) {
+        const int before = memo.verticalScrollBar()->value();
+        QWheelEvent up(at, memo.viewport()->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(memo.viewport(), &up);
+        QVERIFY(memo.verticalScrollBar()->value() < before);
+    }
+    QTRY_VERIFY((QRegion(memo.viewport()->rect()) - painted).isEmpty());
+    memo.viewport()->removeEventFilter(&watch);
+    QCOMPARE(dimmedLines(), 0);
+    QCOMPARE(memo.lineFocus(), 3);
+
+    // Back at the caret, the band is there again.
+    memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
+    QVERIFY(dimmedLines() > 0);
 }
 
 void TestReadingAids::choicesSurviveARestart_data()

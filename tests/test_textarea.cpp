@@ -3,6 +3,8 @@
 
 #include "core/textlimit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -30,6 +32,8 @@ private slots:
     void textStopsAtTheLongestTheEditorTakes_data();
     void textStopsAtTheLongestTheEditorTakes();
     void manyShortLinesShareParagraphs();
+    void aPasteOfManyLinesIsKeptAsAnOpenedText_data();
+    void aPasteOfManyLinesIsKeptAsAnOpenedText();
 };
 
 void TestTextArea::lineBreaksAreOneCarriageReturn_data()
@@ -331,6 +335,68 @@ void TestTextArea::manyShortLinesShareParagraphs()
     QTest::keyClick(&area, Qt::Key_Return);
     QCOMPARE(area.Text(), expected.left(line1000) + expected + u'\r' + expected.mid(line1000));
     QVERIFY(area.document()->blockCount() < 2000);
+}
+
+void TestTextArea::aPasteOfManyLinesIsKeptAsAnOpenedText_data()
+{
+    QTest::addColumn<QString>("lineBreak");
+    QTest::addColumn<QString>("how"); // clipboard, mime data
+    QTest::addColumn<QString>("around"); // the text the paste goes into, at «|»
+
+    QTest::newRow("LF, into nothing") << u"\n"_s << u"clipboard"_s << u"|"_s;
+    QTest::newRow("CR LF, into a story") << u"\r\n"_s << u"clipboard"_s << u"Once\rupon | time"_s;
+    QTest::newRow("CR, dropped or pasted") << u"\r"_s << u"mime data"_s << u"end|"_s;
+}
+
+void TestTextArea::aPasteOfManyLinesIsKeptAsAnOpenedText()
+{
+    QFETCH(QString, lineBreak);
+    QFETCH(QString, how);
+    QFETCH(QString, around);
+
+    // A word list of short lines, as a child might copy from a web page.
+    QStringList lines;
+    for (int i = 0; i < 30'000; ++i)
+        lines.append(u"w%1"_s.arg(i % 500));
+    const qsizetype at = around.indexOf(u'|');
+    const QString before = around.left(at);
+    const QString after = around.mid(at + 1);
+
+    TextArea opened;
+    opened.resize(400, 300);
+    opened.setText(before + lines.join(u'\r') + after);
+
+    TextArea area;
+    area.resize(400, 300);
+    area.setText(before + after);
+    area.setSelStart(at);
+    QSignalSpy changes(&area, &TextArea::TextChange);
+    if (how == u"clipboard") {
+        QGuiApplication::clipboard()->setText(lines.join(lineBreak));
+        area.paste();
+    } else {
+        QMimeData data;
+        data.setText(lines.join(lineBreak));
+        area.insertFromMimeData(&data);
+    }
+
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(area.Text(), opened.Text());
+    // The paragraphs the document keeps, as if the whole had been opened;
+    // a line break just before the paste may end one run of lines sooner.
+    QVERIFY2(std::abs(area.document()->blockCount() - opened.document()->blockCount()) <= 1,
+             qPrintable(u"%1 paragraphs, opened %2"_s.arg(area.document()->blockCount())
+                            .arg(opened.document()->blockCount())));
+    QVERIFY(area.document()->blockCount() < 1000);
+    QCOMPARE(area.SelStart(), at + lines.join(u'\r').size());
+    QCOMPARE(area.SelLength(), 0);
+
+    // Read-only, nothing comes in.
+    area.setReadOnlyState(true);
+    QMimeData more;
+    more.setText(u"more\nlines"_s);
+    area.insertFromMimeData(&more);
+    QCOMPARE(area.Text(), opened.Text());
 }
 
 QTEST_MAIN(TestTextArea)

@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
@@ -113,8 +114,12 @@ public:
             QTextLine line = layout->lineAt(i);
             line.setPosition(QPointF(line.x(), i * pitch(natural) + above(natural)));
         }
+        // The editor lets the view stop where the last line's text, not its
+        // room, meets the bottom; the end keeps the room below it.
         rect.setHeight(layout->lineCount() * pitch(natural)
-                       + (block.next().isValid() ? 0 : document()->documentMargin()));
+                       + (block.next().isValid()
+                              ? 0
+                              : document()->documentMargin() + pitch(natural) - natural));
         return rect;
     }
 
@@ -182,6 +187,7 @@ void TextArea::setSelStart(qint64 offset)
     QTextCursor cursor = textCursor();
     cursor.setPosition(int(std::clamp<qint64>(offset, 0, TextLength())));
     setTextCursor(cursor);
+    keepCaretLineInView();
 }
 
 qint64 TextArea::SelLength() const
@@ -198,6 +204,7 @@ void TextArea::setSelLength(qint64 selLength)
     cursor.setPosition(int(start));
     cursor.setPosition(int(end), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
+    keepCaretLineInView();
 }
 
 QString TextArea::SelText() const
@@ -211,6 +218,7 @@ void TextArea::setSelText(const QString &text)
     QTextCursor cursor = textCursor();
     cursor.insertText(forDocument(text));
     setTextCursor(cursor);
+    keepCaretLineInView();
 }
 
 void TextArea::AppendText(const QString &text)
@@ -313,6 +321,7 @@ void TextArea::setSpacing(ReadingAids::Spacing spacing)
     m_layout->relayout();
     viewport()->update();
     followFocus();
+    keepCaretLineInView();
 }
 
 void TextArea::applySpacing()
@@ -329,8 +338,10 @@ void TextArea::changeEvent(QEvent *event)
     QPlainTextEdit::changeEvent(event);
     // A new size (the slider, the window scaling the controls) keeps the
     // spacing in proportion.
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         applySpacing();
+        keepCaretLineInView();
+    }
 }
 
 void TextArea::setLineFocus(int lines)
@@ -345,20 +356,75 @@ QRect TextArea::lineFocusBand() const
     if (m_lineFocus == 0)
         return {};
     const QTextCursor selection = textCursor();
-    QTextCursor first(document());
-    first.setPosition(selection.selectionStart());
-    QTextCursor last(document());
-    last.setPosition(selection.selectionEnd());
-    const QRect top = cursorRect(first);
-    const QRect bottom = cursorRect(last);
-    // Each line's room, the line in its middle; the lines either side of
-    // the selection's own.
-    const qreal natural = top.height();
+    const int around = (m_lineFocus - 1) / 2;
+    return linesAround(selection.selectionStart(), selection.selectionEnd(), around, around);
+}
+
+QRect TextArea::linesAround(int first, int last, int before, int after) const
+{
+    QTextCursor top(document());
+    top.setPosition(first);
+    QTextCursor bottom(document());
+    bottom.setPosition(last);
+    const QRect topLine = cursorRect(top);
+    const QRect bottomLine = cursorRect(bottom);
+    // Each line's room, the line in its middle.
+    const qreal natural = topLine.height();
     const int pitch = int(m_layout->pitch(natural));
     const int above = int(m_layout->above(natural));
-    const int around = (m_lineFocus - 1) / 2 * pitch;
-    return QRect(QPoint(0, top.top() - above - around),
-                 QPoint(viewport()->width() - 1, bottom.top() - above + pitch - 1 + around));
+    return QRect(QPoint(0, topLine.top() - above - before * pitch),
+                 QPoint(viewport()->width() - 1, bottomLine.top() - above + pitch - 1 + after * pitch));
+}
+
+void TextArea::keepCaretLineInView()
+{
+    const int height = viewport()->height();
+    if (!m_layout || height <= 0)
+        return;
+    const QTextCursor selection = textCursor();
+    // Lines are numbered as far as they are laid out for the present font
+    // and spacing; finding the selection on the screen lays out the blocks
+    // up to it.
+    linesAround(selection.selectionStart(), selection.selectionEnd(), 0, 0);
+    const int caret = selection.position();
+    const int caretLine = LineNumAtCharPos(caret);
+    // Around the selection as far as there are lines, the band where it
+    // fits; else the caret's line with its room; else the caret's line alone.
+    int topLine = caretLine;
+    auto wanted = [&]() -> QRect {
+        const int around = m_lineFocus > 0 ? (m_lineFocus - 1) / 2 : 0;
+        if (m_lineFocus > 0) {
+            const auto [first, last] = focusLines();
+            const int lastLine = std::max(0, document()->lineCount() - 1);
+            const int before = std::min(around, first);
+            const QRect band = linesAround(selection.selectionStart(), selection.selectionEnd(),
+                                           before, std::clamp(lastLine - last, 0, around));
+            if (band.height() <= height) {
+                topLine = first - before;
+                return band;
+            }
+        }
+        topLine = caretLine;
+        const QRect room = linesAround(caret, caret, 0, 0);
+        if (room.height() <= height)
+            return room;
+        QTextCursor at(document());
+        at.setPosition(caret);
+        return cursorRect(at);
+    };
+    QRect target = wanted();
+    QScrollBar *bar = verticalScrollBar();
+    if (target.top() < 0) {
+        bar->setValue(topLine);
+        return;
+    }
+    // The view moves a whole line at a time; never past the target's top.
+    const int pitch = std::max(1, int(m_layout->pitch(cursorRect().height())));
+    while (target.bottom() >= height && bar->value() < std::min(topLine, bar->maximum())) {
+        const int lines = (target.bottom() - height + pitch) / pitch;
+        bar->setValue(std::min(bar->value() + std::max(1, lines), topLine));
+        target = wanted();
+    }
 }
 
 std::pair<int, int> TextArea::focusLines() const
@@ -380,6 +446,25 @@ void TextArea::followFocus()
     viewport()->update();
 }
 
+bool TextArea::veiled() const
+{
+    // Scrolled away from what is written or read, the reader looks at other
+    // lines: a page all veiled would leave nothing to read.
+    if (m_lineFocus == 0)
+        return false;
+    const QTextCursor selection = textCursor();
+    return linesAround(selection.selectionStart(), selection.selectionEnd(), 0, 0)
+        .intersects(viewport()->rect());
+}
+
+void TextArea::scrollContentsBy(int dx, int dy)
+{
+    QPlainTextEdit::scrollContentsBy(dx, dy);
+    // The scroll moves what was painted; the veil comes or goes on all of it.
+    if (m_lineFocus != 0 && veiled() != m_veiled)
+        viewport()->update();
+}
+
 void TextArea::paintEvent(QPaintEvent *event)
 {
     QPlainTextEdit::paintEvent(event);
@@ -389,8 +474,11 @@ void TextArea::paintEvent(QPaintEvent *event)
     // readable as text for a reader who looks, quiet for one who does not.
     QColor veil = BackColor();
     veil.setAlphaF(0.65);
-    const QRect band = lineFocusBand();
+    m_veiled = veiled();
+    if (!m_veiled)
+        return;
     const QRect all = viewport()->rect();
+    const QRect band = lineFocusBand();
     QPainter painter(viewport());
     painter.fillRect(QRect(all.topLeft(), QPoint(all.right(), band.top() - 1)), veil);
     painter.fillRect(QRect(QPoint(all.left(), band.bottom() + 1), all.bottomRight()), veil);
@@ -474,14 +562,23 @@ void TextArea::keyPressEvent(QKeyEvent *event)
     if (event->matches(QKeySequence::InsertLineSeparator) && !isReadOnly()) {
         noteTyped(QString(CR), [&] { insertPlainText(QString(u'\n')); });
         event->accept();
+        keepCaretLineInView();
         return;
     }
     noteTyped(inserts ? typed : QString(), [&] { QPlainTextEdit::keyPressEvent(event); });
+    keepCaretLineInView();
 }
 
 void TextArea::inputMethodEvent(QInputMethodEvent *event)
 {
     noteTyped(event->commitString(), [&] { QPlainTextEdit::inputMethodEvent(event); });
+    keepCaretLineInView();
+}
+
+void TextArea::mousePressEvent(QMouseEvent *event)
+{
+    QPlainTextEdit::mousePressEvent(event);
+    keepCaretLineInView();
 }
 
 template<typename Handling> void TextArea::noteTyped(const QString &typed, Handling handling)
@@ -516,16 +613,25 @@ void TextArea::insertFromMimeData(const QMimeData *source)
     // Qt's own insertion does not expect (it crashes on it).
     if (!source || !QPlainTextEdit::canInsertFromMimeData(source))
         return;
-    if (source->hasText()) {
-        const QString text = source->text();
-        if (!wouldFit(text)) {
-            m_insertRefused = true;
-            emit InsertRefused();
-            return;
-        }
-        wrapAnywhereFor(text);
+    if (!source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
     }
-    QPlainTextEdit::insertFromMimeData(source);
+    if (isReadOnly())
+        return;
+    const QString text = source->text();
+    if (!wouldFit(text)) {
+        m_insertRefused = true;
+        emit InsertRefused();
+        return;
+    }
+    // Taken in as an opened text is: the toolkit's own paste gives every
+    // line a paragraph, and two million short lines took 16 s and 600 MB.
+    wrapAnywhereFor(text);
+    QTextCursor cursor = textCursor();
+    cursor.insertText(forDocument(text));
+    setTextCursor(cursor);
+    keepCaretLineInView();
 }
 
 namespace {

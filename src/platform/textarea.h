@@ -115,6 +115,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);
@@ -129,8 +131,18 @@ private:
     void applySpacing();
     // The displayed lines of the selection's start and end.
     std::pair<int, int> focusLines() const;
+    // The rooms of the lines from the one holding `first` to the one holding
+    // `last`, with `before` lines above and `after` below, in the viewport's
+    // coordinates.
+    QRect linesAround(int first, int last, int before, int after) const;
+    // Scrolls the caret's line with its room into view, and the whole focus
+    // band where it fits: the toolkit's own scrolling knows only lines set at
+    // the font's own distance.
+    void keepCaretLineInView();
     // Repaints when the band left clear has moved.
     void followFocus();
+    // Whether the rest is veiled: only while the selection's lines are in view.
+    bool veiled() const;
 
     // Runs the toolkit's handling of a key or of an input method's text, and
     // tells Typed when the typed text went in at the caret.
@@ -151,4 +163,5 @@ private:
     class SpacedLayout *m_layout = nullptr;
     int m_lineFocus = 0;
     std::pair<int, int> m_focusLines;
+    bool m_veiled = false;
 };
