@@ -73,6 +73,18 @@ QStringList faults(const QWidget &window, const QString &code)
     return found;
 }
 
+// The main window as it starts on a desktop in that locale: it speaks the
+// desktop's language.
+std::unique_ptr<WindowHarness> windowIn(const QByteArray &locale)
+{
+    qputenv("LANG", locale);
+    auto harness = std::make_unique<WindowHarness>(
+        RecordingSpeechEngine::Setup{1, true, WindowHarness::threeVoices(), true},
+        InterfaceTexts::translationsFolder());
+    qputenv("LANG", "C.UTF-8");
+    return harness;
+}
+
 } // namespace
 
 void TestCaptions::cleanup()
@@ -164,11 +176,8 @@ void TestCaptions::mainWindowAndColourWindowAreReadableWhole()
 {
     QFETCH(QString, language);
     QFETCH(QByteArray, locale);
-    // The window speaks the desktop's language.
-    qputenv("LANG", locale);
-    WindowHarness h({1, true, WindowHarness::threeVoices(), true},
-                    InterfaceTexts::translationsFolder());
-    qputenv("LANG", "C.UTF-8");
+    const auto harness = windowIn(locale);
+    WindowHarness &h = *harness;
     h.window.Open();
     h.window.showNormal();
     h.window.setContentSize(WindowMain::DesignSize);
@@ -209,12 +218,9 @@ void TestCaptions::oneNameForOneThing()
 {
     // A button and the menu item that do the same say the same; the one-letter
     // boxes differ from each other.
-    QFETCH(QString, language);
     QFETCH(QByteArray, locale);
-    qputenv("LANG", locale);
-    WindowHarness h({1, true, WindowHarness::threeVoices(), true},
-                    InterfaceTexts::translationsFolder());
-    qputenv("LANG", "C.UTF-8");
+    const auto harness = windowIn(locale);
+    WindowHarness &h = *harness;
     QCOMPARE(h.window.PushButtonSaveSoundfile->text(),
              h.window.menuItem(u"MenuSaveToSound")->text().remove(u'&'));
     QVERIFY(h.window.CheckBoxBold->text() != h.window.PushButtonColor->text());

@@ -15,6 +15,16 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
 class TestEditorSettings : public QObject
 {
     Q_OBJECT
@@ -104,10 +114,7 @@ void TestEditorSettings::extraValuesReadAsTheirDefaultUnlessWellFormed()
     QFETCH(QString, text);
     QTemporaryDir dir;
     EditorSettings s(dir.path());
-    QFile ini(s.extraFilePath());
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(file);
-    ini.close();
+    QVERIFY(writeFile(s.extraFilePath(), file));
 
     QCOMPARE(s.extraFlag(u"Echo"_s, u"words"_s, false), flag);
     QCOMPARE(s.extraNumber(u"Echo"_s, u"level"_s, 1, 0, 5), number);
@@ -320,10 +327,7 @@ void TestEditorSettings::switchesReadOnlyWhatTheyMayTake()
     QFETCH(QString, language);
     QTemporaryDir dir;
     EditorSettings s(dir.path());
-    QFile ini(s.extraFilePath());
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(file);
-    ini.close();
+    QVERIFY(writeFile(s.extraFilePath(), file));
 
     const FeatureSwitches &on = s.switches();
     QCOMPARE(on.lineFocus.value(), lineFocus);
