@@ -2,8 +2,6 @@
 #include "speechengine/speechtrial.h"
 
 #include "core/programfolder.h"
-#include "speechengine/espeakworker.h"
-#include "speechengine/flitesynthesizer.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,13 +84,4 @@ bool passesSpeechTrial(const QStringList &arguments, std::chrono::seconds limit)
         const timespec pause{0, 5'000'000};
         nanosleep(&pause, nullptr);
     }
-}
-
-int runSpeechTrial(const QStringList &arguments)
-{
-    if (arguments.size() == 2 && arguments[0] == u"espeak-ng")
-        return EspeakSynthesizer::dataSpeaksHere(arguments[1]) ? 0 : 1;
-    if (arguments.size() == 1 && arguments[0] == u"flite")
-        return FliteSynthesizer::voicesSpeakHere() ? 0 : 1;
-    return 2;
 }

@@ -18,6 +18,3 @@ bool passesSpeechTrial(const QStringList &arguments, std::chrono::seconds limit)
 // Where the trial program is: beside the installed program's library
 // folder, or at the top of the build tree for anything built there.
 QString speechTrialProgram();
-
-// The trial program's own work, run in it: the exit code it leaves with.
-int runSpeechTrial(const QStringList &arguments);
