@@ -64,6 +64,9 @@ private slots:
     void oddText_data();
     void oddText();
     void hugeTextWithoutSpaces();
+    void phonemesAsAVoiceOfTheLanguageSaysIt_data();
+    void phonemesAsAVoiceOfTheLanguageSaysIt();
+    void phonemesComeWhileAReadGoesOn();
 
 private:
     WavFile render(const QString &text, int rate = 0, const SpeechVoice &voice = {});
@@ -461,6 +464,44 @@ void TestSpeechEngine::hugeTextWithoutSpaces()
     auto after = silentEngine();
     after->Speak(u"Yes."_s);
     QTRY_VERIFY_WITH_TIMEOUT(after->IsDone(), 20000);
+}
+
+void TestSpeechEngine::phonemesAsAVoiceOfTheLanguageSaysIt_data()
+{
+    // A child's spelling by ear and the word meant sound the same.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("meant");
+    QTest::newRow("French") << u"fr"_s << u"bato"_s << u"bateau"_s;
+    QTest::newRow("US English") << u"en-us"_s << u"fone"_s << u"phone"_s;
+    QTest::newRow("Spanish") << u"es"_s << u"baca"_s << u"vaca"_s;
+    QTest::newRow("German") << u"de"_s << u"Fater"_s << u"Vater"_s;
+    QTest::newRow("Icelandic") << u"is"_s << u"hesdur"_s << u"hestur"_s;
+}
+
+void TestSpeechEngine::phonemesAsAVoiceOfTheLanguageSaysIt()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, written);
+    QFETCH(QString, meant);
+    auto engine = silentEngine();
+    const QString heard = engine->phonemes(written, language);
+    QVERIFY(!heard.isEmpty());
+    QCOMPARE(heard, engine->phonemes(meant, language));
+    // Another language's voice says it otherwise, and one no voice speaks
+    // says nothing.
+    QVERIFY(engine->phonemes(u"bateau"_s, u"en-us"_s) != engine->phonemes(u"bateau"_s, u"fr"_s));
+    QCOMPARE(engine->phonemes(written, u"tlh"_s), QString());
+}
+
+void TestSpeechEngine::phonemesComeWhileAReadGoesOn()
+{
+    // A long read under way does not hold up a spelling suggestion.
+    auto engine = silentEngine();
+    engine->Speak(QString(Sentence + u' ').repeated(40));
+    QVERIFY(!engine->phonemes(u"night"_s, u"en-us"_s).isEmpty());
+    QVERIFY(!engine->IsDone());
+    engine->Pause();
 }
 
 QTEST_GUILESS_MAIN(TestSpeechEngine)

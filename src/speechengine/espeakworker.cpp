@@ -158,6 +158,30 @@ bool EspeakSynthesizer::applyVoice(const QString &identifier)
     return true;
 }
 
+QString EspeakSynthesizer::phonemes(const QString &text, const QString &language)
+{
+    const auto voice = std::find_if(m_voices.cbegin(), m_voices.cend(), [&](const auto &each) {
+        return std::any_of(each.languages.cbegin(), each.languages.cend(), [&](const auto &own) {
+            return own.tag.compare(language, Qt::CaseInsensitive) == 0;
+        });
+    });
+    if (voice == m_voices.cend() || !applyVoice(voice->identifier))
+        return {};
+    const QByteArray utf8 = text.toUtf8();
+    const void *rest = utf8.constData();
+    QByteArray said;
+    // One clause a call; the last leaves rest null.
+    while (rest) {
+        const char *clause = espeak_TextToPhonemes(&rest, espeakCHARS_UTF8, 0);
+        if (!clause)
+            break;
+        if (!said.isEmpty() && *clause)
+            said += ' ';
+        said += clause;
+    }
+    return QString::fromUtf8(said).trimmed();
+}
+
 bool EspeakSynthesizer::synthesize(const QString &text, const SpeechSettings &settings,
                                    bool endPause, const Sink &sink,
                                    const std::atomic<bool> &cancelled,

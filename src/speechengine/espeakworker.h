@@ -28,6 +28,9 @@ public:
                     std::atomic<qint64> *position, const WordSink &words) override;
     bool synthesizeCharacter(char32_t character, const SpeechSettings &settings, const Sink &sink,
                              const std::atomic<bool> &cancelled) override;
+    // espeak-ng's phoneme letters ("bat'o" for French «bateau»), clause by
+    // clause, spaces between words; with the first voice of the language.
+    QString phonemes(const QString &text, const QString &language) override;
 
     // Whether espeak-ng, started with that data in the trial program, finds
     // its voices and speaks a word with each without crashing.

@@ -201,6 +201,13 @@ bool InstalledSpeechEngine::SpeakFile(const QString &path, const QString &text, 
         ->render(path, SpeechText::sanitized(text), {voiceIdentifier(), m_rate}, progress);
 }
 
+QString InstalledSpeechEngine::phonemes(const QString &text, const QString &language)
+{
+    // espeak-ng speaks every language; Flite's letters would be another
+    // alphabet.
+    return m_worker ? m_worker->phonemes(text, language) : QString();
+}
+
 qint64 InstalledSpeechEngine::preparedSamples() const
 {
     return m_client ? m_client->preparedSamples.load() : 0;

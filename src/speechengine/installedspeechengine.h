@@ -50,6 +50,7 @@ public:
     void Pause() override;
     bool SpeakFile(const QString &path, const QString &text, int audioFormat = 0,
                    bool containsXml = false, const Progress &progress = {}) override;
+    QString phonemes(const QString &text, const QString &language) override;
 
     // Where this engine's speech goes; null when Handle() is 0. For tests and
     // benchmarks.

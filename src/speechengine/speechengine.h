@@ -78,6 +78,17 @@ public:
     // leaves no file behind (an existing file at the path stays as it was).
     virtual bool SpeakFile(const QString &path, const QString &text, int audioFormat = 0,
                            bool containsXml = false, const Progress &progress = {}) = 0;
+
+    // How a voice of the language (a tag such as "fr" or "en-us") says the
+    // text, in the engine's own phoneme letters with their stress and length
+    // marks; empty when it cannot tell. Blocks for as long as that takes,
+    // which is never behind the text queued to speak.
+    virtual QString phonemes(const QString &text, const QString &language)
+    {
+        Q_UNUSED(text);
+        Q_UNUSED(language);
+        return {};
+    }
 };
 
 using SpeechEngineFactory = std::function<std::unique_ptr<SpeechEngine>()>;

@@ -84,6 +84,29 @@ void SpeechWorker::enqueue(Job job)
     m_wake.notify_one();
 }
 
+void SpeechWorker::enqueueFirst(Job job)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_jobs.push_front(std::move(job));
+    }
+    m_wake.notify_one();
+}
+
+QString SpeechWorker::phonemes(const QString &text, const QString &language)
+{
+    auto answer = std::make_shared<std::promise<QString>>();
+    std::future<QString> said = answer->get_future();
+    enqueueFirst({nullptr, [this, answer, text, language] {
+                      answer->set_value(m_synthesizer->phonemes(text, language));
+                  }});
+    try {
+        return said.get();
+    } catch (const std::future_error &) {
+        return {}; // the worker ended first
+    }
+}
+
 void SpeechWorker::speak(const std::shared_ptr<SpeechClient> &client, const QString &text,
                          const SpeechSettings &settings, bool endPause)
 {

@@ -66,6 +66,13 @@ public:
     // One character by its name ("b" as "bee").
     virtual bool synthesizeCharacter(char32_t character, const SpeechSettings &settings,
                                      const Sink &sink, const std::atomic<bool> &cancelled) = 0;
+    // How a voice of the language says the text; empty when it cannot tell.
+    virtual QString phonemes(const QString &text, const QString &language)
+    {
+        Q_UNUSED(text);
+        Q_UNUSED(language);
+        return {};
+    }
 };
 
 // A speech library that is one engine per process and not thread-safe gets
@@ -91,6 +98,9 @@ public:
                         const SpeechSettings &settings);
     // Drops what the client has queued and silences it, for good.
     void cancel(const std::shared_ptr<SpeechClient> &client);
+    // The synthesizer's phonemes of the text; blocks, coming before every
+    // piece queued but the one being synthesised.
+    QString phonemes(const QString &text, const QString &language);
     // Renders into a WAV file; blocks, calling progress on this thread.
     bool render(const QString &path, const QString &text, const SpeechSettings &settings,
                 const SpeechEngine::Progress &progress);
@@ -114,6 +124,7 @@ private:
     static void dropSentence(SpeechClient &client);
     static void finishPiece(const std::shared_ptr<SpeechClient> &client);
     void enqueue(Job job);
+    void enqueueFirst(Job job);
 
     std::thread m_thread;
     std::mutex m_mutex;
