@@ -9,6 +9,7 @@ endfunction()
 merrivox_spelling_test(test_magicspeller_words)
 merrivox_spelling_test(test_magicspeller_suggestions)
 merrivox_spelling_test(test_magicspeller_store)
+merrivox_spelling_test(test_soundindex)
 merrivox_spelling_test(test_dictcontainer)
 
 merrivox_spelling_test(test_dict_tool)

@@ -4,6 +4,7 @@
 #include "core/textencoding.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/dictionarylists.h"
+#include "spelling/soundindex.h"
 #include "spelling/userdictionary.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,9 @@ void MagicSpeller::MagicSpeller_initialize(const QString &dictionaryFile)
     m_windowY = int(std::trunc(screen.height() / 2.0 - 193));
     m_db.reset();
     m_unsuitable = UnsuitableWords::forDictionaryFile(dictionaryFile);
+    m_dictionaryPath.clear();
+    m_soundIndex.reset();
+    m_soundIndexRead = false;
 
     if (auto container = DictionaryContainer::open(dictionaryFile)) {
         if (const std::optional<QString> name = container->encodingName()) {
@@ -93,6 +97,7 @@ void MagicSpeller::MagicSpeller_initialize(const QString &dictionaryFile)
             }
         }
         m_db = std::make_unique<DictionaryLists>(std::move(container), m_encoding, m_host.report);
+        m_dictionaryPath = dictionaryFile;
         openUserDictionary(QFileInfo(dictionaryFile).absolutePath());
     } else {
         std::unique_ptr<DictionaryContainer> besideProgram;
@@ -103,6 +108,8 @@ void MagicSpeller::MagicSpeller_initialize(const QString &dictionaryFile)
         if (besideProgram) {
             m_db = std::make_unique<DictionaryLists>(std::move(besideProgram), m_encoding,
                                                      m_host.report);
+            m_dictionaryPath =
+                QDir(m_host.programFolder).filePath(QFileInfo(dictionaryFile).fileName());
             openUserDictionary(m_host.programFolder);
         } else {
             report(QCoreApplication::translate("MagicSpeller", "The spelling database could not be opened."));

@@ -7,11 +7,13 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class DictionaryContainer;
 class DictionaryLists;
+class SoundIndex;
 class TextEncoding;
 class UserDictionary;
 
@@ -69,6 +71,14 @@ public:
     void getSuggestionsSearchCriteria(const QString &word, const QString &listName);
     static qint64 EditDistance(QStringView a, QStringView b);
     bool MagicSpeller_isUppercase(const QString &c) const;
+    // How a voice of the language (a tag such as "fr") says a word, in the
+    // voice engine's phonemes.
+    using Phonemes = std::function<QString(const QString &word, const QString &language)>;
+    // With phonemes, the suggestions also hold the dictionary's words that
+    // sound like the word, or nearly, and those come first, when the
+    // dictionary has its sound index; without (the default), none.
+    void setSoundAlike(Phonemes phonemes) { m_phonemes = std::move(phonemes); }
+    bool soundAlike() const { return bool(m_phonemes); }
 
     // Shared with the spell-check dialog, which sets the maximum, reads the
     // suggestions and adds to the ignore list.
@@ -91,6 +101,13 @@ private:
     void report(const QString &message) const;
     void reportUnusable(const QString &userDictionary) const;
     uint user() const;
+    // The open dictionary's sound index, read at the first need; null when
+    // it has none or it was refused.
+    const SoundIndex *soundIndex();
+    // The words that sound like word, each with its letter distance
+    // lowered by how alike they sound, for the merge with the others.
+    void offerSoundAlikes(const QString &word, bool capital,
+                          std::vector<std::pair<qint64, QString>> &scored);
 
     SpellingHost m_host;
     std::shared_ptr<const TextEncoding> m_encoding;
@@ -100,6 +117,10 @@ private:
     std::unique_ptr<UserDictionary> m_sharedDict;
     // Never offered as a suggestion, from the dictionary or the user's words.
     UnsuitableWords m_unsuitable;
+    QString m_dictionaryPath;
+    Phonemes m_phonemes;
+    bool m_soundIndexRead = false;
+    std::unique_ptr<SoundIndex> m_soundIndex;
     std::optional<uint> m_currentUser;
     int m_windowX = 0;
     int m_windowY = 0;

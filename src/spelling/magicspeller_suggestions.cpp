@@ -2,8 +2,13 @@
 #include "core/textencoding.h"
 #include "spelling/dictionarylists.h"
 #include "spelling/magicspeller.h"
+#include "spelling/soundindex.h"
+#include "spelling/soundkey.h"
 #include "spelling/userdictionary.h"
 #include "spelling/wordlistnames.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 #include <algorithm>
 #include <cstdlib>
@@ -98,6 +103,14 @@ public:
         return out;
     }
 
+    std::vector<std::pair<qint64, QString>> scored() const
+    {
+        std::vector<std::pair<qint64, QString>> out;
+        for (const Kept &k : m_kept)
+            out.emplace_back(k.score, k.word);
+        return out;
+    }
+
 private:
     struct Kept
     {
@@ -176,6 +189,19 @@ void MagicSpeller::getSuggestions(const QString &original)
     if (n < 15)
         scanCandidates(word, WordListNames::lengthClass(n + 1), score);
     MagicSpeller_wordSuggestions = best.words();
+    if (m_phonemes && soundIndex()) {
+        // Twice the letter distance, less for sounding alike: a word that
+        // sounds the same comes before one a letter closer that does not.
+        std::vector<std::pair<qint64, QString>> scored = best.scored();
+        for (auto &[score, candidate] : scored)
+            score *= 2;
+        offerSoundAlikes(word, MagicSpeller_isUppercase(word.first(1)), scored);
+        std::stable_sort(scored.begin(), scored.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        MagicSpeller_wordSuggestions.clear();
+        for (const auto &kept : scored)
+            MagicSpeller_wordSuggestions.append(kept.second);
+    }
 
     // The same text twice is shown once, where it first stands.
     for (qsizetype i = MagicSpeller_wordSuggestions.size() - 1; i >= 1; --i) {
@@ -188,6 +214,47 @@ void MagicSpeller::getSuggestions(const QString &original)
     }
     if (MagicSpeller_wordSuggestions.size() > MagicSpeller_maxSuggestions)
         MagicSpeller_wordSuggestions.resize(MagicSpeller_maxSuggestions);
+}
+
+const SoundIndex *MagicSpeller::soundIndex()
+{
+    if (!m_soundIndexRead && !m_dictionaryPath.isEmpty()) {
+        m_soundIndexRead = true;
+        QString damage;
+        m_soundIndex = SoundIndex::open(SoundIndex::pathFor(m_dictionaryPath), &damage);
+        if (!damage.isEmpty())
+            report(QCoreApplication::translate("MagicSpeller",
+                                               "The spelling dictionary's list of how its words "
+                                               "sound is damaged (%1), so no words that sound "
+                                               "alike are suggested: %2")
+                       .arg(damage, QDir::toNativeSeparators(SoundIndex::pathFor(m_dictionaryPath))));
+    }
+    return m_soundIndex.get();
+}
+
+void MagicSpeller::offerSoundAlikes(const QString &word, bool capital,
+                                    std::vector<std::pair<qint64, QString>> &scored)
+{
+    const QString language = m_soundIndex->language();
+    const QByteArray key =
+        SoundKey::fromPhonemes(m_phonemes(SoundKey::spoken(word, language), language));
+    std::vector<qint64> row;
+    for (const SoundIndex::Found &found : m_soundIndex->near(key)) {
+        const QString candidate = shownCandidate(found.word, capital, *m_encoding);
+        if (candidate == word || m_unsuitable.contains(candidate))
+            continue;
+        const qint64 distance =
+            editDistanceWithin(word, candidate, std::numeric_limits<qint64>::max() - 1, row);
+        // Measured on children's misspellings: the same sound outweighs two
+        // letters and a half, a near one a letter.
+        const qint64 score = 2 * distance - (found.sameKey ? 5 : 2);
+        const auto same = std::find_if(scored.begin(), scored.end(),
+                                       [&](const auto &kept) { return kept.second == candidate; });
+        if (same == scored.end())
+            scored.emplace_back(score, candidate);
+        else
+            same->first = std::min(same->first, score);
+    }
 }
 
 void MagicSpeller::getSuggestionsSearchCriteria(const QString &original, const QString &listName)

@@ -5,7 +5,12 @@
 #include "core/textencoding.h"
 #include "spelling/dictionarybuilder.h"
 #include "spelling/dictionarycontainer.h"
+#include "spelling/dictionarylists.h"
 #include "spelling/magicspeller.h"
+#include "spelling/soundindex.h"
+#include "spelling/soundkey.h"
+#include "spelling/wordlistnames.h"
+#include "speechengine/espeakworker.h"
 #include "spelling/wordlist.h"
 
 #include <QFile>
@@ -27,8 +32,12 @@ const char usage[] = "usage:\n"
                      "      list the dictionary's items in order\n"
                      "  merrivox-dict check [--user-dict FILE] DICT [WORD...]\n"
                      "      WORD<TAB>ok or WORD<TAB>misspelled for each word\n"
-                     "  merrivox-dict suggest [--user-dict FILE] DICT [WORD...]\n"
-                     "      each word followed by up to 7 suggestions, TAB-separated\n"
+                     "  merrivox-dict suggest [--user-dict FILE] [--sound-alike] DICT [WORD...]\n"
+                     "      each word followed by up to 7 suggestions, TAB-separated; with\n"
+                     "      --sound-alike, words that sound alike too (DICT.sound, below)\n"
+                     "  merrivox-dict sound-index --language TAG DICT [OUT]\n"
+                     "      list how each word of the dictionary sounds, as espeak-ng's voice\n"
+                     "      of the language (\"fr\", \"en-us\") says it, in OUT (DICT.sound)\n"
                      "Without words, check and suggest read one word per line of standard input.\n"
                      "--user-dict names the user dictionary to use instead of the one beside DICT\n"
                      "(created when missing).\n";
@@ -53,7 +62,8 @@ struct Arguments
 
 // Options ("--name VALUE" or "--name=VALUE") come first; "--" or the first
 // other argument ends them, so a word may begin with "--".
-std::optional<Arguments> parse(const QStringList &args, const QStringList &known, int *status)
+std::optional<Arguments> parse(const QStringList &args, const QStringList &known, int *status,
+                               const QStringList &flags = {})
 {
     Arguments parsed;
     qsizetype i = 0;
@@ -66,6 +76,10 @@ std::optional<Arguments> parse(const QStringList &args, const QStringList &known
         if (!arg.startsWith(u"--"_s))
             break;
         const QString name = arg.section(u'=', 0, 0).mid(2);
+        if (flags.contains(name) && !arg.contains(u'=')) {
+            parsed.options[name] = u"on"_s;
+            continue;
+        }
         if (!known.contains(name)) {
             *status = usageError(u"unknown option \u201C%1\u201D"_s.arg(arg));
             return std::nullopt;
@@ -129,6 +143,14 @@ template<typename F> bool forEachWord(const QStringList &words, F f)
     }
 }
 
+// espeak-ng in this process, started at the first need; null when it
+// cannot start.
+EspeakSynthesizer *espeak()
+{
+    static const std::unique_ptr<EspeakSynthesizer> started = EspeakSynthesizer::create({});
+    return started.get();
+}
+
 // The spelling engine with the dictionary opened as the program opens it;
 // null when that failed (the reason has been printed).
 std::unique_ptr<MagicSpeller> openSpeller(const Arguments &parsed, int *status)
@@ -153,7 +175,20 @@ std::unique_ptr<MagicSpeller> openSpeller(const Arguments &parsed, int *status)
     };
     host.userDataFolder = userDataFolder();
     host.installedFolder = installedDataFolder();
+    const bool soundAlike = parsed.options.contains(u"sound-alike"_s);
+    if (soundAlike) {
+        if (!espeak()) {
+            printError(u"espeak-ng could not start, so no words that sound alike are found"_s);
+            *status = failed;
+            return nullptr;
+        }
+    }
     auto speller = std::make_unique<MagicSpeller>(host);
+    if (soundAlike) {
+        speller->setSoundAlike([](const QString &word, const QString &language) {
+            return espeak()->phonemes(word, language);
+        });
+    }
     if (parsed.options.contains(u"user-dict"_s))
         speller->setUserDictLoc(parsed.options.value(u"user-dict"_s));
     speller->MagicSpeller_initialize(dict);
@@ -243,7 +278,7 @@ int items(const QStringList &args)
 template<typename Answer> int answerEachWord(const QStringList &args, Answer answer)
 {
     int status = ok;
-    const auto parsed = parse(args, {u"user-dict"_s}, &status);
+    const auto parsed = parse(args, {u"user-dict"_s}, &status, {u"sound-alike"_s});
     if (!parsed)
         return status;
     const auto speller = openSpeller(*parsed, &status);
@@ -286,6 +321,67 @@ int suggest(const QStringList &args)
             line += u'\t' + suggestion;
         return line;
     });
+}
+
+int soundIndex(const QStringList &args)
+{
+    int status = ok;
+    const auto parsed = parse(args, {u"language"_s}, &status);
+    if (!parsed)
+        return status;
+    if (parsed->positional.isEmpty() || parsed->positional.size() > 2
+        || !parsed->options.contains(u"language"_s))
+        return usageError(u"sound-index needs a language and a dictionary"_s);
+    const QString dict = parsed->positional[0];
+    const QString out = parsed->positional.value(1, SoundIndex::pathFor(dict));
+    const QString language = parsed->options.value(u"language"_s);
+    QString reason;
+    auto container = DictionaryContainer::open(dict, &reason);
+    if (!container) {
+        printError(dict % u": "_s % reason);
+        return failed;
+    }
+    std::shared_ptr<const TextEncoding> encoding = TextEncoding::macRoman();
+    if (const std::optional<QString> name = container->encodingName()) {
+        encoding = TextEncoding::forName(*name);
+        if (!encoding) {
+            printError(dict % u": unknown encoding \u201C%1\u201D"_s.arg(*name));
+            return failed;
+        }
+    }
+    if (!espeak()) {
+        printError(u"espeak-ng could not start"_s);
+        return failed;
+    }
+    if (espeak()->phonemes(u"a"_s, language).isEmpty()) {
+        printError(u"espeak-ng has no voice for \u201C%1\u201D"_s.arg(language));
+        return failed;
+    }
+    DictionaryLists lists(std::move(container), encoding, [](const QString &) {});
+    std::vector<SoundIndex::Entry> entries;
+    // Each word stands in one list by its first letters and one by its last.
+    const QStringList &names = WordListNames::all();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (!names[i].endsWith(u"_start"_s))
+            continue;
+        const WordList &list = lists.list(i);
+        for (qsizetype line = 0; line < list.size(); ++line) {
+            const QString word = list.line(line).toString();
+            const QByteArray key =
+                SoundKey::fromPhonemes(espeak()->phonemes(SoundKey::spoken(word, language), language));
+            if (!key.isEmpty())
+                entries.push_back({key, word});
+        }
+    }
+    if (!lists.damage().isEmpty()) {
+        printError(dict % u": "_s % lists.damage());
+        return failed;
+    }
+    if (!SoundIndex::write(out, language, std::move(entries), &reason)) {
+        printError(out % u": "_s % reason);
+        return failed;
+    }
+    return ok;
 }
 
 } // namespace DictCommands
