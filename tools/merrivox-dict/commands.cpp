@@ -6,6 +6,7 @@
 #include "spelling/dictionarybuilder.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/magicspeller.h"
+#include "spelling/spellinglanguages.h"
 #include "spelling/wordlist.h"
 
 #include <QFile>
@@ -29,6 +30,8 @@ const char usage[] = "usage:\n"
                      "      WORD<TAB>ok or WORD<TAB>misspelled for each word\n"
                      "  merrivox-dict suggest [--user-dict FILE] DICT [WORD...]\n"
                      "      each word followed by up to 7 suggestions, TAB-separated\n"
+                     "  merrivox-dict languages\n"
+                     "      CODE<TAB>FILE<TAB>NAME for each spelling language Merrivox offers\n"
                      "Without words, check and suggest read one word per line of standard input.\n"
                      "--user-dict names the user dictionary to use instead of the one beside DICT\n"
                      "(created when missing).\n";
@@ -286,6 +289,18 @@ int suggest(const QStringList &args)
             line += u'\t' + suggestion;
         return line;
     });
+}
+
+int languages(const QStringList &args)
+{
+    if (!args.isEmpty())
+        return usageError(u"languages takes no arguments"_s);
+    Output output;
+    for (const SpellingLanguage &language : SpellingLanguages::all()) {
+        output.line(language.code % u'\t' % language.dictionaryFile % u'\t'
+                    % QString::fromUtf8(language.caption));
+    }
+    return output.finish() ? ok : failed;
 }
 
 } // namespace DictCommands

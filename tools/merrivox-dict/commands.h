@@ -14,6 +14,7 @@ int build(const QStringList &args);
 int items(const QStringList &args);
 int check(const QStringList &args);
 int suggest(const QStringList &args);
+int languages(const QStringList &args);
 
 void printUsage(bool toStandardOutput = false);
 

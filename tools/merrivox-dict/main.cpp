@@ -27,6 +27,8 @@ int main(int argc, char *argv[])
         return DictCommands::check(args);
     if (std::strcmp(command, "suggest") == 0)
         return DictCommands::suggest(args);
+    if (std::strcmp(command, "languages") == 0)
+        return DictCommands::languages(args);
     if (std::strcmp(command, "--help") == 0 || std::strcmp(command, "-h") == 0 ||
         std::strcmp(command, "help") == 0) {
         DictCommands::printUsage(true);
