@@ -16,6 +16,7 @@
 #include "resident.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/magicspeller.h"
+#include "spelling/spellinglanguages.h"
 #include "spelling/wordlistnames.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ constexpr int freshRuns = 5;
 struct Language
 {
     const char *name;       // as --language takes it
-    const char *dictionary; // "MagicSpeller <this> dict"
+    const char *code;       // its SpellingLanguages code
     const char *hunspell;   // hunspell's dictionary
     const char *catalogues; // /usr/share/locale/<this>/LC_MESSAGES
     bool originals;         // the catalogues' English originals instead of their translations
@@ -54,8 +55,8 @@ struct Language
 
 // US English is measured on the English originals of the British catalogues.
 const Language languages[] = {
-    {"US", "SCOWL-6 base", "en_US", "en_GB", true, nullptr},
-    {"British", "SCOWL-6 British", "en_GB", "en_GB", false, nullptr},
+    {"US", "US", "en_US", "en_GB", true, nullptr},
+    {"British", "Br", "en_GB", "en_GB", false, nullptr},
     {"French", "French", "fr", "fr", false, nullptr},
     {"German", "German", "de_DE", "de", false, "de"},
     {"Italian", "Italian", "it_IT", "it", false, "it"},
@@ -65,7 +66,8 @@ const Language languages[] = {
 
 QString dictionaryPath(const QString &folder, const Language &language)
 {
-    return folder + u"/MagicSpeller "_s + QString::fromUtf8(language.dictionary) + u" dict"_s;
+    const QString code = QString::fromLatin1(language.code);
+    return folder + u'/' + SpellingLanguages::forCode(code)->dictionaryFile;
 }
 
 std::unique_ptr<MagicSpeller> openSpeller(const QString &dictionary, const QString &userDict)

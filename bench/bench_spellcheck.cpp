@@ -8,6 +8,7 @@
 #include "spellcheck/magicspellerinterfacewnd.h"
 #include "spellcheck/spellcheckwalk.h"
 #include "spelling/magicspeller.h"
+#include "spelling/spellinglanguages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,7 +29,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString usDictionary =
-    QStringLiteral(MERRIVOX_DICT_DIR) + u"/MagicSpeller SCOWL-6 base dict"_s;
+    QStringLiteral(MERRIVOX_DICT_DIR) + u'/' + SpellingLanguages::usEnglish().dictionaryFile;
 constexpr int storyWords = 10'000;
 constexpr int misspellings = 300;
 

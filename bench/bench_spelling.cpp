@@ -6,6 +6,7 @@
 #include "spelling/dictionarybuilder.h"
 #include "spelling/dictionarycontainer.h"
 #include "spelling/magicspeller.h"
+#include "spelling/spellinglanguages.h"
 #include "spelling/wordlistnames.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString usDictionary =
-    QStringLiteral(MERRIVOX_DICT_DIR) + u"/MagicSpeller SCOWL-6 base dict"_s;
+    QStringLiteral(MERRIVOX_DICT_DIR) + u'/' + SpellingLanguages::usEnglish().dictionaryFile;
 const QString misspellingsFolder = u"/work/shared/testdata/misspellings"_s;
 constexpr int textWords = 100'000;
 

@@ -172,6 +172,19 @@ void TestDictTool::commands_data()
         << QStringList{u"check"_s} << QByteArray() << 2 << QByteArray() << QByteArray("usage:");
     QTest::newRow("unknown option") << QStringList{u"check"_s, u"--dict"_s, us} << QByteArray() << 2
                                     << QByteArray() << QByteArray("unknown option");
+    QTest::newRow("languages")
+        << QStringList{u"languages"_s} << QByteArray() << 0
+        << QByteArray("Br\tMagicSpeller SCOWL-6 British dict\tBritish English\n"
+                      "US\tMagicSpeller SCOWL-6 base dict\tUS English\n"
+                      "French\tMagicSpeller French dict\tFrench\n"
+                      "German\tMagicSpeller German dict\tGerman\n"
+                      "Icelandic\tMagicSpeller Icelandic dict\tIcelandic\n"
+                      "Italian\tMagicSpeller Italian dict\tItalian\n"
+                      "Spanish\tMagicSpeller Spanish dict\tSpanish\n")
+        << QByteArray();
+    QTest::newRow("languages of a dictionary")
+        << QStringList{u"languages"_s, us} << QByteArray() << 2 << QByteArray()
+        << QByteArray("languages takes no arguments");
     QTest::newRow("unknown command") << QStringList{u"spell"_s} << QByteArray() << 2 << QByteArray()
                                      << QByteArray("unknown command");
 }

@@ -84,36 +84,36 @@ void TestPreferences::reading_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QStringList>("colours"); // window, text, text background
     QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("markedLanguage");
+    QTest::addColumn<QString>("markedItem");
     QTest::addColumn<int>("highlightRow");
 
     const QStringList defaultColours = {u"#e6e6e6"_s, u"#000000"_s, u"#ffffff"_s};
     const QStringList saved = {u"#ffeecc"_s, u"#112233"_s, u"#445566"_s};
 
     QTest::newRow("first start: defaults") << QByteArray() << 25 << 0 << 3 << false
-                                           << defaultColours << u"US"_s << 0 << 0;
+                                           << defaultColours << u"US"_s << u"MenuSpellingUS"_s << 0;
     QTest::newRow("a saved file")
         << QByteArray("40\n-4\nGerman\nTrue\n&hFFEECC\n&h112233\n&h445566\nBr\nHighlight Word\n")
-        << 40 << -4 << 2 << true << saved << u"Br"_s << 1 << 1;
+        << 40 << -4 << 2 << true << saved << u"Br"_s << u"MenuSpellingBr"_s << 1;
     QTest::newRow("letter case does not matter, the language is kept as written")
         << QByteArray("40\n-4\nGERMAN\ntrue\n&hffeecc\n&H112233\n&h445566\nfrench\nhighlight word\n")
-        << 40 << -4 << 2 << true << saved << u"french"_s << 2 << 1;
+        << 40 << -4 << 2 << true << saved << u"french"_s << u"MenuSpellingFrench"_s << 1;
     QTest::newRow("eight-digit colours and line ends of other systems")
         << QByteArray("40\r\n-4\r\nGerman\r\nTrue\r\n&h00FFEECC\r\n&h00112233\r\n&hFF445566\r\nBr\r\nNo Highlight\r\n")
-        << 40 << -4 << 2 << true << saved << u"Br"_s << 1 << 2;
+        << 40 << -4 << 2 << true << saved << u"Br"_s << u"MenuSpellingBr"_s << 2;
     QTest::newRow("numbers beyond the sliders, fractions")
-        << QByteArray("500\n-12.9\n") << 350 << -10 << 0 << false << defaultColours << QString() << 0 << 2;
+        << QByteArray("500\n-12.9\n") << 350 << -10 << 0 << false << defaultColours << QString() << u"MenuSpellingUS"_s << 2;
     QTest::newRow("too small, a fraction") << QByteArray("5\n4.7\n") << 10 << 4 << 0 << false
-                                           << defaultColours << QString() << 0 << 2;
+                                           << defaultColours << QString() << u"MenuSpellingUS"_s << 2;
     QTest::newRow("a fraction of a font size") << QByteArray("12.9\n") << 12 << 0 << 0 << false
-                                               << defaultColours << QString() << 0 << 2;
+                                               << defaultColours << QString() << u"MenuSpellingUS"_s << 2;
     QTest::newRow("a voice name on two rows picks the later")
-        << QByteArray("25\n0\nSAM\n") << 25 << 0 << 3 << false << defaultColours << QString() << 0 << 2;
+        << QByteArray("25\n0\nSAM\n") << 25 << 0 << 3 << false << defaultColours << QString() << u"MenuSpellingUS"_s << 2;
     QTest::newRow("an empty file") << QByteArray("") << 10 << 0 << 0 << false << defaultColours
-                                   << QString() << 0 << 2;
+                                   << QString() << u"MenuSpellingUS"_s << 2;
     QTest::newRow("unknown words, broken colours")
         << QByteArray("big\nfast\nNobody\nyes\nred\n&hXYZ\n&h\nKlingon\nBlink\nmore\nlines\n")
-        << 10 << 0 << 0 << false << defaultColours << u"Klingon"_s << 0 << 2;
+        << 10 << 0 << 0 << false << defaultColours << u"Klingon"_s << u"MenuSpellingUS"_s << 2;
 }
 
 void TestPreferences::reading()
@@ -125,7 +125,7 @@ void TestPreferences::reading()
     QFETCH(bool, bold);
     QFETCH(QStringList, colours);
     QFETCH(QString, language);
-    QFETCH(int, markedLanguage);
+    QFETCH(QString, markedItem);
     QFETCH(int, highlightRow);
 
     Prefs p(file);
@@ -147,14 +147,15 @@ void TestPreferences::reading()
     QCOMPARE(w.EditFieldMemo->BackColor().name(), colours[2]);
     QCOMPARE(w.settings.Language(), language);
     QCOMPARE(w.ListboxHighlightText->currentRow(), highlightRow);
-    for (int i = 0; i < w.spellingLanguageItems.size(); ++i)
-        QCOMPARE(w.spellingLanguageItems[i]->text().endsWith(u" +"_s), i == markedLanguage);
+    QCOMPARE(w.spellingLanguageItems.size(), 7);
+    for (const QAction *item : std::as_const(w.spellingLanguageItems))
+        QCOMPARE(item->text().endsWith(u" +"_s), item->objectName() == markedItem);
     QVERIFY(p.h.dialogs.messages.isEmpty());
     if (file.isNull()) {
         // The highlight shown, which the next start reads back.
         QCOMPARE(readFile(p.path()), QByteArray("25\n0\nSam\nFalse\n&hE6E6E6\n&h000000\n&hFFFFFF\nUS\nHighlight Sentence\n"));
-        QCOMPARE(w.spellingLanguageItems[0]->text(), u"US English +"_s);
-        QCOMPARE(w.spellingLanguageItems[1]->text(), u"British English"_s);
+        QCOMPARE(w.menuItem(u"MenuSpellingUS")->text(), u"US English +"_s);
+        QCOMPARE(w.menuItem(u"MenuSpellingBr")->text(), u"British English"_s);
     }
 }
 

@@ -137,6 +137,25 @@ void makeProgramFolder(const QString &folder)
         DictFixture::makeDictionary(folder + u"/Dict/"_s + language.dictionaryFile, words);
 }
 
+// The spelling-language items by the names the menu and its handlers have,
+// with the code each chooses and the caption that shows it chosen.
+struct LanguageItem
+{
+    const char *item;
+    bool (WindowMain::*handler)();
+    const char *code;
+    const char *marked;
+};
+const LanguageItem languageItems[] = {
+    {"MenuSpellingBr", &WindowMain::MenuSpellingBr_Action, "Br", "British English +"},
+    {"MenuSpellingUS", &WindowMain::MenuSpellingUS_Action, "US", "US English +"},
+    {"MenuSpellingFrench", &WindowMain::MenuSpellingFrench_Action, "French", "French +"},
+    {"MenuSpellingGerman", &WindowMain::MenuSpellingGerman_Action, "German", "German +"},
+    {"MenuSpellingIcelandic", &WindowMain::MenuSpellingIcelandic_Action, "Icelandic", "Icelandic +"},
+    {"MenuSpellingItalian", &WindowMain::MenuSpellingItalian_Action, "Italian", "Italian +"},
+    {"MenuSpellingSpanish", &WindowMain::MenuSpellingSpanish_Action, "Spanish", "Spanish +"},
+};
+
 } // namespace
 
 class TestSpellCheck : public QObject
@@ -446,6 +465,47 @@ private slots:
         const QList<QByteArray> lines =
             DictFixture::readFile(h.prefsDir.filePath(u"Merrivox.prf"_s)).split('\n');
         QCOMPARE(lines.value(7).trimmed(), "German");
+    }
+
+    // The menu is built from the table of languages and the handlers name
+    // their codes: an item and its handler choose the same language, the one
+    // then marked.
+    void anItemAndItsHandlerChooseTheSameLanguage_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("byHandler");
+        for (int row = 0; row < int(std::size(languageItems)); ++row) {
+            QTest::addRow("%s item", languageItems[row].item) << row << false;
+            QTest::addRow("%s handler", languageItems[row].item) << row << true;
+        }
+    }
+
+    void anItemAndItsHandlerChooseTheSameLanguage()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, byHandler);
+        const LanguageItem &expected = languageItems[row];
+        WindowHarness h;
+        h.window.Open();
+        QAction *item = h.window.menuItem(QString::fromLatin1(expected.item));
+        QVERIFY(item);
+        QCOMPARE(SpellingLanguages::all().size(), std::size(languageItems));
+        QCOMPARE(QLatin1StringView(SpellingLanguages::all()[size_t(row)].menuItem),
+                 QLatin1StringView(expected.item));
+        // From a language the preferences could hold but no item names.
+        h.window.settings.setLanguage(u"Klingon"_s);
+        if (byHandler)
+            QVERIFY((h.window.*expected.handler)());
+        else
+            item->trigger();
+        QCOMPARE(h.window.settings.Language(), QString::fromLatin1(expected.code));
+        QStringList marked;
+        for (const LanguageItem &other : languageItems) {
+            const QString caption = h.window.menuItem(QString::fromLatin1(other.item))->text();
+            if (caption.endsWith(u" +"_s))
+                marked.append(caption);
+        }
+        QCOMPARE(marked, QStringList{QString::fromLatin1(expected.marked)});
     }
 
     void aFoundWordIsHeardWithTheChosenVoiceAndSpeed()

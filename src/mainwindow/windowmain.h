@@ -238,6 +238,9 @@ private:
     std::vector<MenuBar::Menu> commandTable();
     // Same As The Computer, then each language the interface comes in.
     std::vector<MenuBar::Item> interfaceLanguageItems();
+    // The spelling languages (SpellingLanguages), then whether the voice
+    // follows them.
+    std::vector<MenuBar::Item> spellingDictionaryItems();
     void AddMenuHandlers();
     void setTabOrder();
     void wireEvents();

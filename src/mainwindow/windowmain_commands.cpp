@@ -7,6 +7,7 @@
 #include "presentation/interfacelanguage.h"
 #include "presentation/menubar.h"
 #include "settings/switches.h"
+#include "spelling/spellinglanguages.h"
 
 using namespace Qt::StringLiterals;
 using MenuBar::check;
@@ -27,6 +28,23 @@ std::vector<MenuBar::Item> WindowMain::interfaceLanguageItems()
         items.push_back(choice(language.menuItem, QString::fromUtf8(language.caption), chosen, code,
                                [this, code] { MenuInterfaceLanguage_Action(code); }));
     }
+    return items;
+}
+
+std::vector<MenuBar::Item> WindowMain::spellingDictionaryItems()
+{
+    std::vector<MenuBar::Item> items;
+    for (const SpellingLanguage &language : SpellingLanguages::all()) {
+        const QString code = language.code;
+        items.push_back(command(language.menuItem, tr(language.menuCaption), {},
+                                [this, code] { chooseSpellingLanguage(code); }));
+    }
+    items.push_back(separator("MenuSpellingSeparator"));
+    items.push_back(check("MenuVoiceFollowsSpelling", tr("&Voice Follows Spelling Language"),
+                          settings.switches().voiceFollowsSpelling, [this](bool follows) {
+                              if (follows)
+                                  followSpellingLanguage();
+                          }));
     return items;
 }
 
@@ -67,17 +85,7 @@ std::vector<MenuBar::Menu> WindowMain::commandTable()
                 choice("MenuSpacingExtraWide", tr("Extra Wide Spacing"), on.spacing, int(ReadingAids::Spacing::ExtraWide)),
             }),
             separator("UntitledSeparator6"),
-            MenuBar::submenu("MenuSpellingDictionary", tr("Spelling &Dictionary"), {
-                command("MenuSpellingBr",        tr("&British English"), {}, [this] { MenuSpellingBr_Action(); }),
-                command("MenuSpellingUS",        tr("&US English +"),    {}, [this] { MenuSpellingUS_Action(); }),
-                command("MenuSpellingFrench",    tr("&French"),          {}, [this] { MenuSpellingFrench_Action(); }),
-                command("MenuSpellingGerman",    tr("&German"),          {}, [this] { MenuSpellingGerman_Action(); }),
-                command("MenuSpellingIcelandic", tr("&Icelandic"),       {}, [this] { MenuSpellingIcelandic_Action(); }),
-                command("MenuSpellingItalian",   tr("&Italian"),         {}, [this] { MenuSpellingItalian_Action(); }),
-                command("MenuSpellingSpanish",   tr("&Spanish"),         {}, [this] { MenuSpellingSpanish_Action(); }),
-                separator("MenuSpellingSeparator"),
-                check("MenuVoiceFollowsSpelling", tr("&Voice Follows Spelling Language"), on.voiceFollowsSpelling, [this](bool follows) { if (follows) followSpellingLanguage(); }),
-            }),
+            MenuBar::submenu("MenuSpellingDictionary", tr("Spelling &Dictionary"), spellingDictionaryItems()),
             command("MenuSpellCheck",         tr("Spe&ll Check"),         u"Ctrl+;"_s,       [this] { MenuSpellCheck_Action(); }),
         }},
         {"MenuReading", tr("&Reading"), {

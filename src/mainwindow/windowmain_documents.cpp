@@ -5,9 +5,6 @@
 
 #include "documents/document.h"
 #include "documents/preferences.h"
-#include "spelling/spellinglanguages.h"
-
-#include <QAction>
 
 void WindowMain::NewFile()
 {
@@ -80,10 +77,4 @@ void WindowMain::SavePrefs()
     if (StartingUp)
         return;
     m_preferences->SavePrefs();
-}
-
-void WindowMain::MarkSpellingLanguage()
-{
-    for (qsizetype i = 0; i < spellingLanguageItems.size(); ++i)
-        spellingLanguageItems[i]->setText(SpellingLanguages::caption(i, settings.Language()));
 }

@@ -9,6 +9,7 @@
 #include "platform/listbox.h"
 #include "presentation/interfacelanguage.h"
 #include "settings/switches.h"
+#include "spelling/spellinglanguages.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -51,9 +52,10 @@ void WindowMain::startInInterfaceLanguage()
     // A new user's voice follows the spelling language until they say not.
     settings.switches().voiceFollowsSpelling.set(true);
     const InterfaceLanguage::Language &language = InterfaceLanguage::inEffect(settings);
-    if (&language == &InterfaceLanguage::usEnglish())
+    const SpellingLanguage *spelling = InterfaceLanguage::spelling(language);
+    if (&language == &InterfaceLanguage::usEnglish() || !spelling)
         return;
-    settings.setLanguage(QString::fromLatin1(language.spellingCode));
+    settings.setLanguage(spelling->code);
     MarkSpellingLanguage();
     followSpellingLanguage();
     SavePrefs();

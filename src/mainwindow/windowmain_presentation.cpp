@@ -31,7 +31,7 @@ void WindowMain::createMenuBar()
 
     spellingLanguageItems.clear();
     for (const SpellingLanguage &language : SpellingLanguages::all())
-        spellingLanguageItems.append(menuItem(QString(u"MenuSpelling"_s + language.code)));
+        spellingLanguageItems.append(menuItem(QString::fromLatin1(language.menuItem)));
 
     // The text area leaves every menu key to the menu.
     QList<QKeySequence> keys;

@@ -5,6 +5,9 @@
 
 #include "speech/readaloud.h"
 #include "spellcheck/spellchecking.h"
+#include "spelling/spellinglanguages.h"
+
+#include <QAction>
 
 using namespace Qt::StringLiterals;
 
@@ -35,44 +38,20 @@ void WindowMain::chooseSpellingLanguage(const QString &code)
         followSpellingLanguage();
 }
 
-bool WindowMain::MenuSpellingUS_Action()
+void WindowMain::MarkSpellingLanguage()
 {
-    chooseSpellingLanguage(u"US"_s);
-    return true;
+    for (qsizetype i = 0; i < spellingLanguageItems.size(); ++i)
+        spellingLanguageItems[i]->setText(SpellingLanguages::caption(i, settings.Language()));
 }
 
-bool WindowMain::MenuSpellingBr_Action()
-{
-    chooseSpellingLanguage(u"Br"_s);
-    return true;
-}
-
-bool WindowMain::MenuSpellingFrench_Action()
-{
-    chooseSpellingLanguage(u"French"_s);
-    return true;
-}
-
-bool WindowMain::MenuSpellingGerman_Action()
-{
-    chooseSpellingLanguage(u"German"_s);
-    return true;
-}
-
-bool WindowMain::MenuSpellingIcelandic_Action()
-{
-    chooseSpellingLanguage(u"Icelandic"_s);
-    return true;
-}
-
-bool WindowMain::MenuSpellingItalian_Action()
-{
-    chooseSpellingLanguage(u"Italian"_s);
-    return true;
-}
-
-bool WindowMain::MenuSpellingSpanish_Action()
-{
-    chooseSpellingLanguage(u"Spanish"_s);
-    return true;
-}
+// The menu's items choose through the table; these are the same choices by
+// the names the handlers have always had, each the code of its row.
+// clang-format off
+bool WindowMain::MenuSpellingBr_Action()        { chooseSpellingLanguage(u"Br"_s);        return true; }
+bool WindowMain::MenuSpellingUS_Action()        { chooseSpellingLanguage(u"US"_s);        return true; }
+bool WindowMain::MenuSpellingFrench_Action()    { chooseSpellingLanguage(u"French"_s);    return true; }
+bool WindowMain::MenuSpellingGerman_Action()    { chooseSpellingLanguage(u"German"_s);    return true; }
+bool WindowMain::MenuSpellingIcelandic_Action() { chooseSpellingLanguage(u"Icelandic"_s); return true; }
+bool WindowMain::MenuSpellingItalian_Action()   { chooseSpellingLanguage(u"Italian"_s);   return true; }
+bool WindowMain::MenuSpellingSpanish_Action()   { chooseSpellingLanguage(u"Spanish"_s);   return true; }
+// clang-format on

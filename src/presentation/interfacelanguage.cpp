@@ -3,6 +3,7 @@
 
 #include "settings/editorsettings.h"
 #include "settings/switches.h"
+#include "spelling/spellinglanguages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,13 +70,13 @@ bool isC(QStringView name)
 const std::array<Language, 7> &all()
 {
     static const std::array<Language, 7> languages = {{
-        {"en_US", "&English (US)", "MenuInterface_en_US", "US", "en-us"},
-        {"en_GB", "English (&UK)", "MenuInterface_en_GB", "Br", "en-gb"},
-        {"fr", "&Fran\u00e7ais", "MenuInterface_fr", "French", "fr-fr"},
-        {"de", "&Deutsch", "MenuInterface_de", "German", "de"},
-        {"is", "\u00cdslen&ska", "MenuInterface_is", "Icelandic", "is"},
-        {"it", "&Italiano", "MenuInterface_it", "Italian", "it"},
-        {"es", "Es&pa\u00f1ol", "MenuInterface_es", "Spanish", "es"},
+        {"en_US", "&English (US)", "MenuInterface_en_US"},
+        {"en_GB", "English (&UK)", "MenuInterface_en_GB"},
+        {"fr", "&Fran\u00e7ais", "MenuInterface_fr"},
+        {"de", "&Deutsch", "MenuInterface_de"},
+        {"is", "\u00cdslen&ska", "MenuInterface_is"},
+        {"it", "&Italiano", "MenuInterface_it"},
+        {"es", "Es&pa\u00f1ol", "MenuInterface_es"},
     }};
     return languages;
 }
@@ -139,16 +140,21 @@ const Language *desktop()
 
 const Language *forSpellingCode(QStringView code)
 {
-    for (const Language &language : all()) {
-        if (QLatin1StringView(language.spellingCode).compare(code, Qt::CaseInsensitive) == 0)
-            return &language;
-    }
-    return nullptr;
+    const SpellingLanguage *language = SpellingLanguages::forCode(code);
+    return language ? forCode(QString::fromLatin1(language->interfaceLanguage)) : nullptr;
+}
+
+const SpellingLanguage *spelling(const Language &language)
+{
+    return SpellingLanguages::forInterfaceLanguage(QString::fromLatin1(language.code));
 }
 
 int voiceRowFor(const QList<SpeechVoice> &voices, int current, const Language &language)
 {
-    const QLatin1StringView own(language.voiceLanguage);
+    const SpellingLanguage *spoken = spelling(language);
+    if (!spoken)
+        return -1;
+    const QLatin1StringView own(spoken->voiceLanguage);
     const bool english = own.startsWith(u"en");
     // English by its country's voices, the others by any of theirs.
     const QString speaking = english ? QString(own) : QString(own).section(u'-', 0, 0);

@@ -10,6 +10,7 @@
 #include <array>
 
 class EditorSettings;
+struct SpellingLanguage;
 class QTranslator;
 
 // The languages the program's own words come in, which one is in use, and
@@ -27,11 +28,6 @@ struct Language
     // same in every language; and the item's name.
     const char *caption;
     const char *menuItem;
-    // The spelling language of the preferences file ("US", "Br", "French", ...).
-    const char *spellingCode;
-    // The tag of the voices that speak it, the locale's own variant
-    // ("fr-fr" before "fr-be").
-    const char *voiceLanguage;
 };
 
 const std::array<Language, 7> &all();
@@ -51,6 +47,9 @@ const Language *desktop();
 // The language whose spelling code this is (letter case disregarded); null
 // for none.
 const Language *forSpellingCode(QStringView code);
+// The spelling language of the same language, which gives the code the
+// preferences file holds and the voices that speak it; null for none.
+const SpellingLanguage *spelling(const Language &language);
 
 // The row of the voice to speak the language with: `current` when that
 // voice speaks it already, else the first voice of the language's own

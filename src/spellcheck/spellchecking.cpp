@@ -41,7 +41,7 @@ void SpellChecking::LoadSpellingDict()
     if (!language) {
         m_window.dialogs.messageBox(&m_window.window,
                                     QCoreApplication::translate("SpellChecking", "Something is not right... Loading English Dict"));
-        language = SpellingLanguages::forCode(u"US");
+        language = &SpellingLanguages::usEnglish();
     }
 
     const QDir dict(QDir(m_window.programFolder).filePath(u"Dict"_s));

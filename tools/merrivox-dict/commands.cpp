@@ -9,9 +9,10 @@
 #include "spelling/magicspeller.h"
 #include "spelling/soundindex.h"
 #include "spelling/soundkey.h"
+#include "spelling/spellinglanguages.h"
+#include "spelling/wordlist.h"
 #include "spelling/wordlistnames.h"
 #include "speechengine/espeakworker.h"
-#include "spelling/wordlist.h"
 
 #include <QFile>
 #include <QMap>
@@ -38,6 +39,8 @@ const char usage[] = "usage:\n"
                      "  merrivox-dict sound-index --language TAG DICT [OUT]\n"
                      "      list how each word of the dictionary sounds, as espeak-ng's voice\n"
                      "      of the language (\"fr\", \"en-us\") says it, in OUT (DICT.sound)\n"
+                     "  merrivox-dict languages\n"
+                     "      CODE<TAB>FILE<TAB>NAME for each spelling language Merrivox offers\n"
                      "Without words, check and suggest read one word per line of standard input.\n"
                      "--user-dict names the user dictionary to use instead of the one beside DICT\n"
                      "(created when missing).\n";
@@ -382,6 +385,18 @@ int soundIndex(const QStringList &args)
         return failed;
     }
     return ok;
+}
+
+int languages(const QStringList &args)
+{
+    if (!args.isEmpty())
+        return usageError(u"languages takes no arguments"_s);
+    Output output;
+    for (const SpellingLanguage &language : SpellingLanguages::all()) {
+        output.line(language.code % u'\t' % language.dictionaryFile % u'\t'
+                    % QString::fromUtf8(language.caption));
+    }
+    return output.finish() ? ok : failed;
 }
 
 } // namespace DictCommands

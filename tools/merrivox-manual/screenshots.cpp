@@ -170,7 +170,7 @@ QImage spellCheck(Dialogs &dialogs, const QString &dictionaryFolder, const QTemp
     // The user dictionary goes to the temporary folder, never beside the build's.
     speller.setUserDictLoc(temp.filePath(u"MagicSpeller user dict"_s));
     speller.MagicSpeller_initialize(
-        QDir(dictionaryFolder).filePath(SpellingLanguages::all()[0].dictionaryFile));
+        QDir(dictionaryFolder).filePath(SpellingLanguages::usEnglish().dictionaryFile));
     speller.MagicSpeller_maxSuggestions = 7;
 
     TextArea memo;
