@@ -4,6 +4,7 @@
 // that follows the spelling language, and the translations themselves.
 #include "interfacetexts.h"
 #include "presentation/interfacelanguage.h"
+#include "settings/switches.h"
 #include "settings/editorsettings.h"
 #include "windowharness.h"
 
@@ -227,6 +228,9 @@ void TestInterfaceLanguage::aNewUserStartsInTheDesktopsLanguage()
     QVERIFY(h->window.voiceFollowsSpelling());
     QVERIFY(h->window.menuItem(u"MenuVoiceFollowsSpelling")->isChecked());
     QCOMPARE(iniValue(*h, u"Interface/VoiceFollowsSpelling"_s).toString(), u"true"_s);
+    // So are words that sound alike suggested.
+    QVERIFY(h->window.menuItem(u"MenuSoundAlike")->isChecked());
+    QCOMPARE(iniValue(*h, u"Spelling/SoundAlike"_s).toString(), u"true"_s);
 }
 
 void TestInterfaceLanguage::anExistingUserKeepsTheirSettings()
@@ -245,6 +249,8 @@ void TestInterfaceLanguage::anExistingUserKeepsTheirSettings()
     QCOMPARE(voiceShown(*h), u"English (America)"_s);
     QVERIFY(!h->window.voiceFollowsSpelling());
     QVERIFY(!h->window.menuItem(u"MenuVoiceFollowsSpelling")->isChecked());
+    QVERIFY(!h->window.settings.switches().soundAlike.value());
+    QVERIFY(!h->window.menuItem(u"MenuSoundAlike")->isChecked());
     // Choosing French spelling leaves the voice as it is.
     choose(*h, u"MenuSpellingFrench");
     QCOMPARE(voiceShown(*h), u"English (America)"_s);

@@ -145,6 +145,10 @@ Willst du die Datei ersetzen?</translation>
         <source>The user dictionary is larger than %1 MB, far too large for a list of words, so its words are not used: %2</source>
         <translation>Das eigene Wörterbuch ist größer als %1 MB – viel zu groß für eine Liste von Wörtern. Darum werden seine Wörter nicht benutzt: %2</translation>
     </message>
+    <message>
+        <source>The spelling dictionary&apos;s list of how its words sound is damaged (%1), so no words that sound alike are suggested: %2</source>
+        <translation>Die Liste, wie die Wörter des Wörterbuchs klingen, ist beschädigt (%1), deshalb werden keine ähnlich klingenden Wörter vorgeschlagen: %2</translation>
+    </message>
 </context>
 <context>
     <name>MagicSpellerInterfaceWnd</name>
@@ -714,6 +718,10 @@ Willst du die Datei ersetzen?</translation>
     <message>
         <source>Five Lines</source>
         <translation>Fünf Zeilen</translation>
+    </message>
+    <message>
+        <source>Suggest Words That Sound &amp;Alike</source>
+        <translation>Ähnlich &amp;klingende Wörter vorschlagen</translation>
     </message>
 </context>
 <context>

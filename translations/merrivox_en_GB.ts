@@ -144,6 +144,10 @@ Do you want to replace it?</source>
         <source>The user dictionary is larger than %1 MB, far too large for a list of words, so its words are not used: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The spelling dictionary&apos;s list of how its words sound is damaged (%1), so no words that sound alike are suggested: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MagicSpellerInterfaceWnd</name>
@@ -712,6 +716,10 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Five Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggest Words That Sound &amp;Alike</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

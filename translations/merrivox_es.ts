@@ -145,6 +145,10 @@ Do you want to replace it?</source>
         <source>The user dictionary is larger than %1 MB, far too large for a list of words, so its words are not used: %2</source>
         <translation>El diccionario personal ocupa más de %1 MB, demasiado para una lista de palabras, así que no se usan sus palabras: %2</translation>
     </message>
+    <message>
+        <source>The spelling dictionary&apos;s list of how its words sound is damaged (%1), so no words that sound alike are suggested: %2</source>
+        <translation>La lista de cómo suenan las palabras del diccionario está dañada (%1), así que no se sugieren palabras que suenan igual: %2</translation>
+    </message>
 </context>
 <context>
     <name>MagicSpellerInterfaceWnd</name>
@@ -714,6 +718,10 @@ Do you want to replace it?</source>
     <message>
         <source>Five Lines</source>
         <translation>Cinco líneas</translation>
+    </message>
+    <message>
+        <source>Suggest Words That Sound &amp;Alike</source>
+        <translation>Sugerir palabras que &amp;suenan igual</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,10 @@ Veux-tu le remplacer&#xa0;?</translation>
         <source>The user dictionary is larger than %1 MB, far too large for a list of words, so its words are not used: %2</source>
         <translation>Le dictionnaire personnel fait plus de %1 Mo, c’est bien trop pour une liste de mots, alors ses mots ne sont pas utilisés&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The spelling dictionary&apos;s list of how its words sound is damaged (%1), so no words that sound alike are suggested: %2</source>
+        <translation>La liste de la prononciation des mots du dictionnaire est abîmée (%1), alors aucun mot qui sonne pareil n’est proposé&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>MagicSpellerInterfaceWnd</name>
@@ -714,6 +718,10 @@ Veux-tu le remplacer&#xa0;?</translation>
     <message>
         <source>Five Lines</source>
         <translation>Cinq lignes</translation>
+    </message>
+    <message>
+        <source>Suggest Words That Sound &amp;Alike</source>
+        <translation>&amp;Proposer les mots qui sonnent pareil</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,10 @@ Viltu skipta henni út?</translation>
         <source>The user dictionary is larger than %1 MB, far too large for a list of words, so its words are not used: %2</source>
         <translation>Notandaorðabókin er stærri en %1 MB, allt of stór fyrir orðalista, svo orðin í henni eru ekki notuð: %2</translation>
     </message>
+    <message>
+        <source>The spelling dictionary&apos;s list of how its words sound is damaged (%1), so no words that sound alike are suggested: %2</source>
+        <translation>Listinn yfir hvernig orð orðabókarinnar hljóma er skemmdur (%1), svo ekki er stungið upp á orðum sem hljóma eins: %2</translation>
+    </message>
 </context>
 <context>
     <name>MagicSpellerInterfaceWnd</name>
@@ -714,6 +718,10 @@ Viltu skipta henni út?</translation>
     <message>
         <source>Five Lines</source>
         <translation>Fimm línur</translation>
+    </message>
+    <message>
+        <source>Suggest Words That Sound &amp;Alike</source>
+        <translation>Stinga upp á orðum sem &amp;hljóma eins</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,10 @@ Vuoi sostituirlo?</translation>
         <source>The user dictionary is larger than %1 MB, far too large for a list of words, so its words are not used: %2</source>
         <translation>Il dizionario personale è più grande di %1 MB, troppo per un elenco di parole, quindi le sue parole non vengono usate: %2</translation>
     </message>
+    <message>
+        <source>The spelling dictionary&apos;s list of how its words sound is damaged (%1), so no words that sound alike are suggested: %2</source>
+        <translation>L’elenco di come suonano le parole del dizionario è danneggiato (%1), quindi non si suggeriscono parole che suonano uguali: %2</translation>
+    </message>
 </context>
 <context>
     <name>MagicSpellerInterfaceWnd</name>
@@ -714,6 +718,10 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Five Lines</source>
         <translation>Cinque righe</translation>
+    </message>
+    <message>
+        <source>Suggest Words That Sound &amp;Alike</source>
+        <translation>Suggerisci parole che s&amp;uonano uguali</translation>
     </message>
 </context>
 <context>

@@ -65,7 +65,10 @@ WindowMain::WindowMain(Services services)
         [this] { SavePrefs(); },
         {.speak = [this](const QString &text) { m_readAloud->SpeakAlone(text); },
          .stop = [this] { if (w) w->Pause(); }},
-        m_services.programFolder, m_services.userDataFolder});
+        m_services.programFolder, m_services.userDataFolder,
+        [this](const QString &word, const QString &language) {
+            return w ? w->phonemes(word, language) : QString();
+        }});
     m_appearance = std::make_unique<Appearance>(Appearance::Window{
         *this, *content(), *EditFieldMemo, *SliderFontSize, *StaticTextFontSize, *CheckBoxBold,
         settings, StartingUp, [this] { return m_menuBold; }, [this] { SavePrefs(); },

@@ -45,6 +45,8 @@ std::vector<MenuBar::Item> WindowMain::spellingDictionaryItems()
                               if (follows)
                                   followSpellingLanguage();
                           }));
+    items.push_back(check("MenuSoundAlike", tr("Suggest Words That Sound &Alike"),
+                          settings.switches().soundAlike));
     return items;
 }
 

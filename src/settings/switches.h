@@ -118,6 +118,8 @@ struct FeatureSwitches
     // with it.
     TextSwitch interfaceLanguage;
     FlagSwitch voiceFollowsSpelling;
+    // Spell Check also suggests the words that sound like the one written.
+    FlagSwitch soundAlike;
     // Letters, words and lines set apart (in the order of
     // ReadingAids::Spacing), and the lines the line focus leaves bright.
     ChoiceSwitch spacing;

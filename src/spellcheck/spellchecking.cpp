@@ -4,6 +4,7 @@
 #include "core/programfolder.h"
 #include "platform/dialogs.h"
 #include "settings/editorsettings.h"
+#include "settings/switches.h"
 #include "spelling/magicspeller.h"
 #include "spelling/spellinglanguages.h"
 
@@ -50,6 +51,8 @@ void SpellChecking::LoadSpellingDict()
                                     QCoreApplication::translate("SpellChecking", "There Is A Problem Loading The Spelling Dict"));
         return;
     }
+    m_speller->setSoundAlike(m_window.settings.switches().soundAlike.value() ? m_window.phonemes
+                                                                           : nullptr);
     m_speller->MagicSpeller_initialize(dict.filePath(language->dictionaryFile));
 
     m_speller->MagicSpeller_maxSuggestions = 7;

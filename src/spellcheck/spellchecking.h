@@ -2,6 +2,7 @@
 #pragma once
 
 #include "spellcheck/magicspellerinterfacewnd.h"
+#include "spelling/magicspeller.h"
 
 #include <QString>
 #include <functional>
@@ -9,7 +10,6 @@
 
 class Dialogs;
 class EditorSettings;
-class MagicSpeller;
 class SpellCheckWalk;
 class TextArea;
 class QWidget;
@@ -36,6 +36,9 @@ public:
         QString programFolder;
         // For the user dictionary when "Dict" is read-only.
         QString userDataFolder;
+        // How the window's voice engine says a word, for the words that
+        // sound alike when the settings ask for them.
+        MagicSpeller::Phonemes phonemes;
     };
 
     explicit SpellChecking(Window window);

@@ -21,6 +21,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString userWords = u"userWords"_s;
+// Below any score by letters.
+constexpr qint64 SameSound = 1'000'000;
 
 } // namespace
 
@@ -190,8 +192,8 @@ void MagicSpeller::getSuggestions(const QString &original)
         scanCandidates(word, WordListNames::lengthClass(n + 1), score);
     MagicSpeller_wordSuggestions = best.words();
     if (m_phonemes && soundIndex()) {
-        // Twice the letter distance, less for sounding alike: a word that
-        // sounds the same comes before one a letter closer that does not.
+        // Scored by twice the letter distance, and merged with the words
+        // that sound alike.
         std::vector<std::pair<qint64, QString>> scored = best.scored();
         for (auto &[score, candidate] : scored)
             score *= 2;
@@ -245,9 +247,10 @@ void MagicSpeller::offerSoundAlikes(const QString &word, bool capital,
             continue;
         const qint64 distance =
             editDistanceWithin(word, candidate, std::numeric_limits<qint64>::max() - 1, row);
-        // Measured on children's misspellings: the same sound outweighs two
-        // letters and a half, a near one a letter.
-        const qint64 score = 2 * distance - (found.sameKey ? 5 : 2);
+        // A word that sounds the same comes first, however it is spelt
+        // («bateau» for «bato»); one that nearly does counts a letter
+        // closer. Measured on children's misspellings.
+        const qint64 score = found.sameKey ? distance - SameSound : 2 * distance - 2;
         const auto same = std::find_if(scored.begin(), scored.end(),
                                        [&](const auto &kept) { return kept.second == candidate; });
         if (same == scored.end())
