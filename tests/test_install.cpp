@@ -123,6 +123,8 @@ void TestInstall::installsEverything_data()
     for (const SpellingLanguage &language : SpellingLanguages::all()) {
         QTest::addRow("%s dictionary", language.caption)
             << u"share/merrivox/Dict/"_s + language.dictionaryFile << false;
+        QTest::addRow("%s sound index", language.caption)
+            << u"share/merrivox/Dict/"_s + language.dictionaryFile + u".sound"_s << false;
     }
     QTest::newRow("manual") << u"share/merrivox/"_s + manualName << false;
     QTest::newRow("desktop entry") << u"share/applications/merrivox.desktop"_s << false;

@@ -56,10 +56,12 @@ class TestSpeechEnginePulse final : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void speechReachesDevice();
     void isDoneFollowsPlayedAudio();
     void pauseSilencesDevice();
+
+public:
+    bool serverStarted() const { return m_serverStarted; }
 
 private:
     bool m_serverStarted = false;
@@ -70,12 +72,6 @@ void TestSpeechEnginePulse::initTestCase()
     m_serverStarted = NullSink::start();
     QVERIFY2(m_serverStarted, "pulseaudio (from the setup script) did not start, or Qt sees no "
                               "audio output");
-}
-
-void TestSpeechEnginePulse::cleanupTestCase()
-{
-    if (m_serverStarted)
-        NullSink::stop();
 }
 
 void TestSpeechEnginePulse::speechReachesDevice()
@@ -146,7 +142,14 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     TestSpeechEnginePulse test;
-    return QTest::qExec(&test, argc, argv);
+    const int failures = QTest::qExec(&test, argc, argv);
+    // The server goes only once the test's log has closed: Qt's PulseAudio
+    // thread tells of its going whenever it notices, and a message that met
+    // the log as it closed crashed the test after it had passed.
+    qInstallMessageHandler(nullptr);
+    if (test.serverStarted())
+        NullSink::stop();
+    return failures;
 }
 
 #include "test_speechengine_pulse.moc"
