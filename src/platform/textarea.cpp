@@ -67,9 +67,9 @@ TextArea::TextArea(QWidget *parent)
 
 TextArea::~TextArea()
 {
-    // The aids, our children, go after this part of us.
-    for (TextAreaAid *aid : std::as_const(m_aids))
-        aid->m_area = nullptr;
+    // The aids go first, while the area they paint on and follow is whole.
+    while (!m_aids.isEmpty())
+        delete m_aids.constLast();
 }
 
 QString TextArea::Text() const

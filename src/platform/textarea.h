@@ -119,7 +119,7 @@ public:
     void insertFromMimeData(const QMimeData *source) override;
 
     // Whether the text stays within the longest the editor takes when the
-    // incoming text replaces the selection.
+    // incoming text replaces the selection (an aid asks before it puts text in).
     bool wouldFit(QStringView incoming) const;
 
 protected:

@@ -7,18 +7,16 @@
 
 TextAreaAid::TextAreaAid(TextArea &area)
     : QObject(&area)
-    , m_area(&area)
+    , m_area(area)
 {
     area.m_aids.append(this);
 }
 
 TextAreaAid::~TextAreaAid()
 {
-    if (!m_area)
-        return;
-    m_area->m_aids.removeOne(this);
+    m_area.m_aids.removeOne(this);
     if (!m_marks.isEmpty())
-        m_area->showMarks();
+        m_area.showMarks();
 }
 
 void TextAreaAid::setMarks(QList<QTextEdit::ExtraSelection> marks)
@@ -26,7 +24,7 @@ void TextAreaAid::setMarks(QList<QTextEdit::ExtraSelection> marks)
     if (marks.isEmpty() && m_marks.isEmpty())
         return;
     m_marks = std::move(marks);
-    m_area->showMarks();
+    m_area.showMarks();
 }
 
 void TextAreaAid::setTakingKeys(bool taking)
@@ -35,9 +33,9 @@ void TextAreaAid::setTakingKeys(bool taking)
         return;
     m_takingKeys = taking;
     if (taking)
-        m_area->installEventFilter(this);
+        m_area.installEventFilter(this);
     else
-        m_area->removeEventFilter(this);
+        m_area.removeEventFilter(this);
 }
 
 void TextAreaAid::paintOver(QPainter &) {}
@@ -49,7 +47,7 @@ bool TextAreaAid::keyPress(QKeyEvent *)
 
 bool TextAreaAid::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_area && event->type() == QEvent::KeyPress && keyPress(static_cast<QKeyEvent *>(event))) {
+    if (watched == &m_area && event->type() == QEvent::KeyPress && keyPress(static_cast<QKeyEvent *>(event))) {
         event->accept();
         return true;
     }

@@ -47,7 +47,7 @@ public:
     explicit TextAreaAid(TextArea &area);
     ~TextAreaAid() override;
 
-    TextArea &area() const { return *m_area; }
+    TextArea &area() const { return m_area; }
     void setMarks(QList<QTextEdit::ExtraSelection> marks);
     void setTakingKeys(bool taking);
     bool takingKeys() const { return m_takingKeys; }
@@ -61,8 +61,7 @@ protected:
 private:
     friend class TextArea;
 
-    // Null once the area is being destroyed.
-    TextArea *m_area;
+    TextArea &m_area;
     QList<QTextEdit::ExtraSelection> m_marks;
     bool m_takingKeys = false;
 };
