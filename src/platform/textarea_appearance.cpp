@@ -27,23 +27,30 @@ QColor TextArea::BackColor() const
     return palette().color(QPalette::Active, QPalette::Base);
 }
 
+namespace {
+
+// The colour of the role in every state. The selection is only shown while
+// the text area has the focus: without it, its colour is the role's too.
+void setEverywhere(QWidget &widget, QPalette::ColorRole role, QPalette::ColorRole unfocusedSelection,
+                   const QColor &color)
+{
+    QPalette p = widget.palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, role, color);
+    p.setColor(QPalette::Inactive, unfocusedSelection, color);
+    widget.setPalette(p);
+}
+
+} // namespace
+
 void TextArea::setTextColor(const QColor &color)
 {
-    QPalette p = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::Text, color);
-    // The selection is only shown while the text area has the focus.
-    p.setColor(QPalette::Inactive, QPalette::HighlightedText, color);
-    setPalette(p);
+    setEverywhere(*this, QPalette::Text, QPalette::HighlightedText, color);
 }
 
 void TextArea::setBackColor(const QColor &color)
 {
-    QPalette p = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::Base, color);
-    p.setColor(QPalette::Inactive, QPalette::Highlight, color);
-    setPalette(p);
+    setEverywhere(*this, QPalette::Base, QPalette::Highlight, color);
 }
 
 bool TextArea::Bold() const
