@@ -217,9 +217,9 @@ bool TextArea::isMenuKey(const QKeyEvent *event) const
 bool TextArea::isModifierOnly(const QKeyEvent *event)
 {
     static constexpr std::array modifiers = {
-        Qt::Key_Shift,   Qt::Key_Control,    Qt::Key_Meta,    Qt::Key_Alt,
-        Qt::Key_AltGr,   Qt::Key_CapsLock,   Qt::Key_NumLock, Qt::Key_ScrollLock,
-        Qt::Key_Super_L, Qt::Key_Super_R,    Qt::Key_Hyper_L, Qt::Key_Hyper_R,
+        Qt::Key_Shift,   Qt::Key_Control,  Qt::Key_Meta,       Qt::Key_Alt,
+        Qt::Key_AltGr,   Qt::Key_CapsLock, Qt::Key_NumLock,    Qt::Key_ScrollLock,
+        Qt::Key_Super_L, Qt::Key_Super_R,  Qt::Key_Hyper_L,    Qt::Key_Hyper_R,
     };
     return std::find(modifiers.cbegin(), modifiers.cend(), event->key()) != modifiers.cend();
 }

@@ -14,7 +14,8 @@ class TextArea;
 // that the text area knows no aid by kind. The contract:
 //
 // - Attaching. An aid is made on its area, as the area's child, and stays
-//   attached until it is destroyed (with the area at the latest). The area
+//   attached until it is destroyed; the area destroys its aids first as it
+//   goes, while it is still whole. The area
 //   remains the one owner of the text, the caret, the selection and the
 //   text limit: an aid changes them through the area's own operations
 //   (setSelText after wouldFit, setSelStart, ...), which raise the same
@@ -35,8 +36,8 @@ class TextArea;
 // - Taking keys. While setTakingKeys(true) (a word list shown), keyPress()
 //   sees each key press that reaches the area before the area acts on it,
 //   ahead of the text limit and the key-down handler; returning true takes
-//   the key, and nothing else sees it. A menu's shortcut never reaches the
-//   area. This is Qt's event filter, installed only while the aid takes
+//   the key, and nothing else sees it. A menu's shortcut goes to its menu
+//   and never reaches the area. This is Qt's event filter, installed only while the aid takes
 //   keys, so that the rest of the time an aid costs a key nothing.
 class TextAreaAid : public QObject
 {
