@@ -135,6 +135,8 @@ private slots:
     void droppedFiles();
     void droppedText();
     void droppedFilesBeyondTheLongestText();
+    void aDroppedWordListIsKeptAsAnOpenedOne_data();
+    void aDroppedWordListIsKeptAsAnOpenedOne();
     void theLongestTextSavesAndOpensAgain();
 };
 
@@ -480,6 +482,43 @@ void TestDocuments::droppedFilesBeyondTheLongestText()
     QVERIFY(!s.h.window.document().TextChange);
     QCOMPARE(s.h.window.document().Undo.size(), entries);
     QCOMPARE(s.h.dialogs.messages, QStringList{u"This Text Would Be Too Large"_s});
+}
+
+void TestDocuments::aDroppedWordListIsKeptAsAnOpenedOne_data()
+{
+    QTest::addColumn<QString>("before"); // typed before the drop
+
+    QTest::newRow("into an empty text") << QString();
+    QTest::newRow("after a story") << u"Once upon a time "_s;
+}
+
+void TestDocuments::aDroppedWordListIsKeptAsAnOpenedOne()
+{
+    QFETCH(QString, before);
+
+    // Short lines far beyond the ten thousand at which they share paragraphs.
+    QByteArray words;
+    for (int i = 0; i < 30'000; ++i)
+        words += "w" + QByteArray::number(i % 700) + "\r\n";
+    Session opened;
+    writeFile(opened.dir.filePath(u"words.txt"_s), before.toUtf8() + words);
+    opened.run({u"answer:words.txt"_s, u"open"_s});
+    const TextArea *reference = opened.h.window.EditFieldMemo;
+    QVERIFY(reference->TextLength() > 100'000);
+
+    Session s;
+    writeFile(s.dir.filePath(u"words.txt"_s), words);
+    TextArea *memo = s.h.window.EditFieldMemo;
+    QTest::keyClicks(memo, before);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(s.dir.filePath(u"words.txt"_s))});
+    dragAndDrop(memo, data, {5, 5});
+
+    QCOMPARE(memo->Text(), reference->Text());
+    const int paragraphs = memo->document()->blockCount();
+    const int openedParagraphs = reference->document()->blockCount();
+    QVERIFY2(std::abs(paragraphs - openedParagraphs) <= 1,
+             qPrintable(u"%1 paragraphs, opened %2"_s.arg(paragraphs).arg(openedParagraphs)));
 }
 
 void TestDocuments::theLongestTextSavesAndOpensAgain()

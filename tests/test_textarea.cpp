@@ -2,15 +2,56 @@
 #include "platform/textarea.h"
 
 #include "core/textlimit.h"
+#include "platform/textareaaid.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// An aid as a word list would be: a corner painted over the text, Down and
+// Escape taken while it takes keys, every key it sees noted.
+class CornerAid final : public TextAreaAid
+{
+public:
+    CornerAid(TextArea &area, QColor colour)
+        : TextAreaAid(area)
+        , m_colour(colour)
+    {
+    }
+
+    QList<int> keysSeen;
+
+protected:
+    void paintOver(QPainter &painter) override { painter.fillRect(QRect(0, 0, 6, 6), m_colour); }
+    bool keyPress(QKeyEvent *event) override
+    {
+        keysSeen.append(event->key());
+        return event->key() == Qt::Key_Down || event->key() == Qt::Key_Escape;
+    }
+
+private:
+    QColor m_colour;
+};
+
+QTextEdit::ExtraSelection underline(const TextArea &area, int from, int to)
+{
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(area.document());
+    mark.cursor.setPosition(from);
+    mark.cursor.setPosition(to, QTextCursor::KeepAnchor);
+    mark.format.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    return mark;
+}
+
+} // namespace
 
 class TestTextArea : public QObject
 {
@@ -34,6 +75,8 @@ private slots:
     void manyShortLinesShareParagraphs();
     void aPasteOfManyLinesIsKeptAsAnOpenedText_data();
     void aPasteOfManyLinesIsKeptAsAnOpenedText();
+    void anAidPaintsOverTheTextAndTakesKeysOnlyWhileItTakesThem();
+    void aidsMarksGoTogetherAndChangeNothing();
 };
 
 void TestTextArea::lineBreaksAreOneCarriageReturn_data()
@@ -264,6 +307,9 @@ void TestTextArea::textStopsAtTheLongestTheEditorTakes_data()
     QTest::newRow("paste of line breaks") << u"paste"_s << u"a\r\nb"_s << qint64(0) << true;
     QTest::newRow("key at the limit") << u"key"_s << u"x"_s << qint64(0) << false;
     QTest::newRow("key over a selection") << u"key"_s << u"x"_s << qint64(1) << true;
+    // A Tab is typed text like a letter, though not a printable one.
+    QTest::newRow("Tab at the limit") << u"key"_s << u"\t"_s << qint64(0) << false;
+    QTest::newRow("Tab over a selection") << u"key"_s << u"\t"_s << qint64(1) << true;
 }
 
 void TestTextArea::textStopsAtTheLongestTheEditorTakes()
@@ -397,6 +443,86 @@ void TestTextArea::aPasteOfManyLinesIsKeptAsAnOpenedText()
     more.setText(u"more\nlines"_s);
     area.insertFromMimeData(&more);
     QCOMPARE(area.Text(), opened.Text());
+}
+
+void TestTextArea::anAidPaintsOverTheTextAndTakesKeysOnlyWhileItTakesThem()
+{
+    TextArea area;
+    area.resize(300, 200);
+    area.setText(u"one\rtwo"_s);
+    area.setSelStart(3);
+    int keyDowns = 0;
+    area.setKeyDownHandler([&](QKeyEvent *) { return ++keyDowns, false; });
+    auto *first = new CornerAid(area, Qt::red);
+    auto *second = new CornerAid(area, Qt::blue);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+
+    // Over the text, in the order the aids attached.
+    area.viewport()->repaint();
+    QCOMPARE(area.viewport()->grab().toImage().pixelColor(2, 2), QColor(Qt::blue));
+    delete second;
+    area.viewport()->repaint();
+    QCOMPARE(area.viewport()->grab().toImage().pixelColor(2, 2), QColor(Qt::red));
+
+    // Not taking keys, an aid costs a key nothing and sees none.
+    QTest::keyClicks(&area, u"s"_s);
+    QTest::keyClick(&area, Qt::Key_Escape);
+    QCOMPARE(area.Text(), u"ones\rtwo"_s);
+    QVERIFY(first->keysSeen.isEmpty());
+
+    // Taking keys, it sees each before the area acts: the keys it takes go
+    // no further, the others on as ever.
+    first->setTakingKeys(true);
+    QSignalSpy changes(&area, &TextArea::TextChange);
+    QSignalSpy typed(&area, &TextArea::Typed);
+    keyDowns = 0;
+    QTest::keyClick(&area, Qt::Key_Down);
+    QTest::keyClick(&area, Qt::Key_Escape);
+    QCOMPARE(keyDowns, 0);
+    QCOMPARE(changes.size(), 0);
+    QTest::keyClicks(&area, u"!"_s);
+    QCOMPARE(area.Text(), u"ones!\rtwo"_s);
+    QCOMPARE(keyDowns, 1);
+    QCOMPARE(typed.size(), 1);
+    QCOMPARE(first->keysSeen, (QList<int>{Qt::Key_Down, Qt::Key_Escape, Qt::Key_Exclam}));
+
+    first->setTakingKeys(false);
+    first->keysSeen.clear();
+    area.setSelStart(0);
+    QTest::keyClick(&area, Qt::Key_Down);
+    QVERIFY(first->keysSeen.isEmpty());
+    QCOMPARE(area.SelStart(), 6);
+
+    delete first;
+    area.viewport()->repaint();
+    QCOMPARE(area.viewport()->grab().toImage().pixelColor(2, 2), QColor(Qt::white));
+}
+
+void TestTextArea::aidsMarksGoTogetherAndChangeNothing()
+{
+    TextArea area;
+    area.setText(u"one twoo three"_s);
+    QSignalSpy changes(&area, &TextArea::TextChange);
+    QSignalSpy contents(area.document(), &QTextDocument::contentsChange);
+    auto *spelling = new CornerAid(area, Qt::red);
+    auto *other = new CornerAid(area, Qt::blue);
+
+    spelling->setMarks({underline(area, 4, 8)});
+    other->setMarks({underline(area, 0, 3), underline(area, 9, 14)});
+    spelling->setMarks({underline(area, 4, 8)});
+    QCOMPARE(area.extraSelections().size(), 3);
+    QCOMPARE(area.extraSelections().constFirst().cursor.selectedText(), u"twoo"_s);
+    // For the eye only: no change of the text, no entry for the history.
+    QCOMPARE(changes.size(), 0);
+    QCOMPARE(contents.size(), 0);
+    QCOMPARE(area.Text(), u"one twoo three"_s);
+
+    // An aid that goes takes its marks with it.
+    delete other;
+    QCOMPARE(area.extraSelections().size(), 1);
+    spelling->setMarks({});
+    QVERIFY(area.extraSelections().isEmpty());
 }
 
 QTEST_MAIN(TestTextArea)

@@ -9,11 +9,22 @@
 #include <QPlainTextEdit>
 
 #include <functional>
+#include <memory>
 #include <utility>
+
+class LineFocus;
+class LongText;
+class SpacedLayout;
+class TextAreaAid;
 
 // The document's text area, the main window's EditFieldMemo. Its text uses
 // one character, CR, for a line break, so that 0-based offsets into Text()
 // and the selection agree; size, colours and bold apply to the whole text.
+// This is the core: the text, the caret and selection, keys and the text
+// limit. The aids beside it (the line focus, and those to come) attach
+// through TextAreaAid (textareaaid.h); the spaced layout, the packing of
+// short lines, long text's layout and keeping the caret in view are pieces
+// of their own.
 class TextArea final : public QPlainTextEdit
 {
     Q_OBJECT
@@ -21,6 +32,7 @@ class TextArea final : public QPlainTextEdit
 
 public:
     explicit TextArea(QWidget *parent = nullptr);
+    ~TextArea() override;
 
     QString Text() const;
     void setText(const QString &text);
@@ -60,11 +72,11 @@ public:
     // Letters, words and lines set wider apart; the text, the selection and
     // the history stay as they are, and the spacing stays through any change
     // of text or size.
-    ReadingAids::Spacing spacing() const { return m_spacing; }
+    ReadingAids::Spacing spacing() const;
     void setSpacing(ReadingAids::Spacing spacing);
     // Lines around the selection (the caret, or what a read lights) left
     // clear, the rest dimmed: 0 (none), 1, 3 or 5.
-    int lineFocus() const { return m_lineFocus; }
+    int lineFocus() const;
     void setLineFocus(int lines);
     // The band left clear, in the viewport's coordinates; empty without a
     // focus.
@@ -106,6 +118,10 @@ public:
     // grow longer than the editor takes (then InsertRefused).
     void insertFromMimeData(const QMimeData *source) override;
 
+    // Whether the text stays within the longest the editor takes when the
+    // incoming text replaces the selection (an aid asks before it puts text in).
+    bool wouldFit(QStringView incoming) const;
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -116,33 +132,16 @@ protected:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void scrollContentsBy(int dx, int dy) override;
 
 private:
+    friend class TextAreaAid;
+
     void onContentsChange(int position, int charsRemoved, int charsAdded);
-    void adaptWrapping(int position, int charsAdded);
-    void keepLongParagraphsLaidOut(int position, int charsAdded);
-    void wrapAnywhereFor(QStringView incoming);
-    // Whether the text stays within the longest the editor takes when the
-    // incoming text replaces the selection.
-    bool wouldFit(QStringView incoming) const;
-    void setWrapAnywhere(bool anywhere);
-    // The font as the spacing wants it at its present size.
-    void applySpacing();
-    // The displayed lines of the selection's start and end.
-    std::pair<int, int> focusLines() const;
-    // The rooms of the lines from the one holding `first` to the one holding
-    // `last`, with `before` lines above and `after` below, in the viewport's
-    // coordinates.
-    QRect linesAround(int first, int last, int before, int after) const;
-    // Scrolls the caret's line with its room into view, and the whole focus
-    // band where it fits: the toolkit's own scrolling knows only lines set at
-    // the font's own distance.
+    // The text as the document keeps it, the layout made ready for it.
+    QString incoming(const QString &text);
     void keepCaretLineInView();
-    // Repaints when the band left clear has moved.
-    void followFocus();
-    // Whether the rest is veiled: only while the selection's lines are in view.
-    bool veiled() const;
+    // Every aid's marks, as the extra selections.
+    void showMarks();
 
     // Runs the toolkit's handling of a key or of an input method's text, and
     // tells Typed when the typed text went in at the caret.
@@ -155,13 +154,11 @@ private:
     QList<QKeySequence> m_menuKeys;
     ContextMenuHandler m_contextMenu;
     bool m_replacingText = false;
-    bool m_wrapAnywhere = false;
     bool m_insertRefused = false;
     // Changes to the document so far, to tell whether a key changed it.
     quint64 m_changes = 0;
-    ReadingAids::Spacing m_spacing = ReadingAids::Spacing::Normal;
-    class SpacedLayout *m_layout = nullptr;
-    int m_lineFocus = 0;
-    std::pair<int, int> m_focusLines;
-    bool m_veiled = false;
+    SpacedLayout *m_layout = nullptr;
+    std::unique_ptr<LongText> m_longText;
+    QList<TextAreaAid *> m_aids;
+    LineFocus *m_lineFocus = nullptr;
 };
