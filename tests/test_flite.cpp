@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -20,12 +21,13 @@ struct Spoken
     std::vector<std::pair<qint64, qint64>> words; // code point, sample
 };
 
-Spoken speak(FliteSynthesizer &flite, const QString &text, const QString &voice = u"flite/slt"_s)
+Spoken speak(FliteSynthesizer &flite, const QString &text, const QString &voice = u"flite/slt"_s,
+             bool endPause = true)
 {
     Spoken spoken;
     const std::atomic<bool> cancelled{false};
     flite.synthesize(
-        text, {voice, 0}, true,
+        text, {voice, 0}, endPause,
         [&](const qint16 *samples, qsizetype count) {
             spoken.samples.insert(spoken.samples.end(), samples, samples + count);
             return true;
@@ -52,6 +54,17 @@ std::vector<qint64> onsetsAfterPauses(const std::vector<qint16> &samples)
     return onsets;
 }
 
+// The silence after the last sound, in milliseconds.
+qint64 trailingSilence(const std::vector<qint16> &samples)
+{
+    constexpr int Quiet = 300;
+    qint64 quiet = 0;
+    while (quiet < qint64(samples.size()) &&
+           std::abs(samples[samples.size() - 1 - std::size_t(quiet)]) < Quiet)
+        ++quiet;
+    return quiet * 1000 / AudioOutput::SampleRate;
+}
+
 } // namespace
 
 class TestFlite : public QObject
@@ -67,6 +80,8 @@ private slots:
     void longTextStartsWithAShortPart_data();
     void longTextStartsWithAShortPart();
     void aLongTextRunsOnAtItsCuts();
+    void aTextEndsWithItsSentencesPause_data();
+    void aTextEndsWithItsSentencesPause();
     void voicesComeAfterEspeakNg();
     void wordsBeginWhereTheyAreHeard();
     void wordsLightTheChildsOwnCharacters_data();
@@ -241,6 +256,60 @@ void TestFlite::aLongTextRunsOnAtItsCuts()
     }
     QVERIFY2(longest < Pause,
              qPrintable(u"a pause of %1 ms"_s.arg(longest * 1000 / AudioOutput::SampleRate)));
+}
+
+void TestFlite::aTextEndsWithItsSentencesPause_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("voice");
+    // The code point of a word after a sentence's end inside the text; -1
+    // when there is none.
+    QTest::addColumn<qint64>("afterStop");
+
+    QString longSentence;
+    while (longSentence.size() < 300)
+        longSentence += u"the little bear walked down to the river every morning "_s;
+    longSentence += u"to fish."_s;
+    for (const char *voice : {"flite/slt", "flite/rms", "flite/awb", "flite/kal16"}) {
+        const QString name = QString::fromLatin1(voice);
+        QTest::addRow("one sentence, %s", voice) << u"The cat sat on the mat."_s << name << -1LL;
+        QTest::addRow("a sentence in parts, %s", voice) << longSentence << name << -1LL;
+        QTest::addRow("two sentences, %s", voice)
+            << u"We ran home. Then we sat down."_s << name << 13LL;
+    }
+}
+
+void TestFlite::aTextEndsWithItsSentencesPause()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, voice);
+    QFETCH(qint64, afterStop);
+
+    // The whole text, ending its sentence, and the same text as a piece of
+    // a sentence cut for length, which the next piece runs on from.
+    const Spoken whole = speak(*m_flite, text, voice, true);
+    const Spoken piece = speak(*m_flite, text, voice, false);
+    QVERIFY(!whole.samples.empty());
+    QVERIFY(!piece.samples.empty());
+    const qint64 kept = trailingSilence(whole.samples);
+    const qint64 cut = trailingSilence(piece.samples);
+    QVERIFY2(
+        kept >= 60 && kept >= cut + 50,
+        qPrintable(
+            u"%1 ms of silence after the sentence, %2 ms after the piece"_s.arg(kept).arg(cut)));
+
+    // A sentence's end inside the text keeps its pause either way.
+    if (afterStop < 0)
+        return;
+    for (const Spoken *spoken : {&whole, &piece}) {
+        const auto word = std::find_if(spoken->words.begin(), spoken->words.end(),
+                                       [&](const auto &w) { return w.first == afterStop; });
+        QVERIFY(word != spoken->words.end());
+        const std::vector<qint16> before(spoken->samples.begin(),
+                                         spoken->samples.begin() + word->second);
+        const qint64 pause = trailingSilence(before);
+        QVERIFY2(pause >= 60, qPrintable(u"a pause of %1 ms between the sentences"_s.arg(pause)));
+    }
 }
 
 void TestFlite::voicesComeAfterEspeakNg()
