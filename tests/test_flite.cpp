@@ -175,6 +175,16 @@ void TestFlite::partsHandedToFlite_data()
     QTest::newRow("blank lines before a long first sentence")
         << u"\r\r...\r"_s + bear + u"breakfast"_s
         << QStringList{u"\n\n|"_s, u"...\n|"_s, bear, u"breakfast|"_s};
+    // The limits fall inside «and» and «sang»: cut at the space before each.
+    const QString frog = u"the little green frog sang every morning and every evening to the sun "
+                         "and the moon and the stars "_s;
+    QTest::newRow("more than 400 characters without a sentence end")
+        << u"then "_s + frog.repeated(4) + frog.trimmed()
+        << QStringList{
+               u"then the little green frog sang every morning and every evening to the sun and "_s,
+               u"the moon and the stars "_s + frog.repeated(2) + u"the little green frog "_s,
+               u"sang every morning and every evening to the sun and the moon and the stars "_s +
+                   frog.trimmed() + u'|'};
     QTest::newRow("a run of letters cut where it reaches the length")
         << QString(100, u'a') << QStringList{QString(80, u'a'), QString(20, u'a') + u'|'};
 }
@@ -204,6 +214,17 @@ void TestFlite::longTextStartsWithAShortPart_data()
     QTest::newRow("one word of 500 a") << QString(500, u'a');
     QTest::newRow("long words") << u"antidisestablishmentarianism "_s.repeated(40);
     QTest::newRow("lines of one word") << u"word\r"_s.repeated(300);
+    QString everyLength;
+    for (int i = 0; everyLength.size() < 2000; ++i)
+        everyLength += QString(1 + i % 17, QChar(u'a' + i % 26)) + u' ';
+    QTest::newRow("words of every length") << everyLength;
+    QTest::newRow("a run longer than a part between words")
+        << u"the cat sat "_s.repeated(30) + QString(600, u'b') + u" on the mat"_s.repeated(30);
+    QTest::newRow("commas, dashes and colons")
+        << u"one, two \u2014 three; four: five-six, "_s.repeated(30);
+    QTest::newRow("letters that become two")
+        << u"Stra\u00DFe caf\u00E9 na\u00EFve \u00C6sop "_s.repeated(40);
+    QTest::newRow("tabs and emoji between words") << u"cat\tdog \U0001F431 bird "_s.repeated(60);
 }
 
 void TestFlite::longTextStartsWithAShortPart()
@@ -226,10 +247,16 @@ void TestFlite::longTextStartsWithAShortPart()
         if (i + 1 == parts.size())
             continue;
         QCOMPARE(parts[i + 1].begin, parts[i].end);
-        // Cut between words, unless a run of letters has no end in reach.
-        const char before = converted.ascii.at(parts[i].end - 1);
+        // Cut between words, unless a run of letters has no end in reach: then
+        // the part is all that run, as long as a part may be.
+        const QByteArray part = converted.ascii.mid(parts[i].begin, size);
+        const char before = part.back();
         const char after = converted.ascii.at(parts[i].end);
-        QVERIFY(before == ' ' || before == '\n' || size == longest);
+        const bool oneRun = !part.contains(' ') && !part.contains('\n');
+        QVERIFY2(before == ' ' || before == '\n' || (oneRun && size == longest),
+                 qPrintable(u"part %1 ends inside a word: %2|%3"_s.arg(i).arg(
+                     QString::fromLatin1(part.right(20)),
+                     QString::fromLatin1(converted.ascii.mid(parts[i].end, 20)))));
         QVERIFY(after != ' ' && after != '\n');
     }
 }
