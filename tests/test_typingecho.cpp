@@ -64,7 +64,8 @@ void dropText(TextArea *memo, const QString &text)
 // Types into the window's text area as a user would. A step is text typed
 // key by key, or one of: <BS> (Backspace), <Enter>, <Ctrl+V> and
 // <Shift+Insert> (paste), <Ctrl+Z> (Undo), <dead:é> (what the input method
-// hands over for a dead key and a letter), <drop:text>.
+// hands over for a dead key and a letter), <commit:text> (what it hands over
+// at once: a word chosen in it, an emoji), <drop:text>.
 void type(WindowMain &w, const QStringList &steps)
 {
     TextArea *memo = w.EditFieldMemo;
@@ -86,6 +87,10 @@ void type(WindowMain &w, const QStringList &steps)
             QInputMethodEvent composed;
             composed.setCommitString(step.mid(6).chopped(1));
             QApplication::sendEvent(memo, &composed);
+        } else if (step.startsWith(u"<commit:")) {
+            QInputMethodEvent committed;
+            committed.setCommitString(step.mid(8).chopped(1));
+            QApplication::sendEvent(memo, &committed);
         } else if (step.startsWith(u"<drop:")) {
             dropText(memo, step.mid(6).chopped(1));
         } else {
@@ -157,6 +162,19 @@ void TestTypingEcho::whatTypingSays_data()
     QTest::newRow("a dead key's letter")
         << u"lw"_s << QStringList{u"caf"_s, u"<dead:é>"_s, u" "_s}
         << QStringList{u"letter c"_s, u"letter a"_s, u"letter f"_s, u"letter é"_s, u"café"_s};
+    // What an input method hands over at once is said as the voice reads
+    // it, whole: only one character is named as a letter.
+    QTest::newRow("an input method's word")
+        << u"l"_s << QStringList{u"a"_s, u"<commit:\u4F60\u597D>"_s, u"b"_s}
+        << QStringList{u"letter a"_s, u"\u4F60\u597D"_s, u"letter b"_s};
+    QTest::newRow("an emoji")
+        << u"l"_s << QStringList{u"<commit:\U0001F600>"_s} << QStringList{u"\U0001F600"_s};
+    QTest::newRow("a word chosen from a list, then ended")
+        << u"lw"_s << QStringList{u"<commit:hello>"_s, u" "_s}
+        << QStringList{u"hello"_s, u"hello"_s};
+    QTest::newRow("an emoji ends the word before it")
+        << u"lw"_s << QStringList{u"cat"_s, u"<commit:\U0001F600>"_s}
+        << QStringList{u"letter c"_s, u"letter a"_s, u"letter t"_s, u"cat"_s};
     QTest::newRow("paste, Undo and a drop say nothing")
         << u"lws"_s
         << QStringList{u"<Ctrl+V>"_s, u"<Shift+Insert>"_s, u"<Ctrl+Z>"_s, u"<drop:more. >"_s}
