@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -20,12 +21,13 @@ struct Spoken
     std::vector<std::pair<qint64, qint64>> words; // code point, sample
 };
 
-Spoken speak(FliteSynthesizer &flite, const QString &text, const QString &voice = u"flite/slt"_s)
+Spoken speak(FliteSynthesizer &flite, const QString &text, const QString &voice = u"flite/slt"_s,
+             bool endPause = true)
 {
     Spoken spoken;
     const std::atomic<bool> cancelled{false};
     flite.synthesize(
-        text, {voice, 0}, true,
+        text, {voice, 0}, endPause,
         [&](const qint16 *samples, qsizetype count) {
             spoken.samples.insert(spoken.samples.end(), samples, samples + count);
             return true;
@@ -52,6 +54,17 @@ std::vector<qint64> onsetsAfterPauses(const std::vector<qint16> &samples)
     return onsets;
 }
 
+// The silence after the last sound, in milliseconds.
+qint64 trailingSilence(const std::vector<qint16> &samples)
+{
+    constexpr int Quiet = 300;
+    qint64 quiet = 0;
+    while (quiet < qint64(samples.size()) &&
+           std::abs(samples[samples.size() - 1 - std::size_t(quiet)]) < Quiet)
+        ++quiet;
+    return quiet * 1000 / AudioOutput::SampleRate;
+}
+
 } // namespace
 
 class TestFlite : public QObject
@@ -67,6 +80,8 @@ private slots:
     void longTextStartsWithAShortPart_data();
     void longTextStartsWithAShortPart();
     void aLongTextRunsOnAtItsCuts();
+    void aTextEndsWithItsSentencesPause_data();
+    void aTextEndsWithItsSentencesPause();
     void voicesComeAfterEspeakNg();
     void wordsBeginWhereTheyAreHeard();
     void wordsLightTheChildsOwnCharacters_data();
@@ -160,6 +175,16 @@ void TestFlite::partsHandedToFlite_data()
     QTest::newRow("blank lines before a long first sentence")
         << u"\r\r...\r"_s + bear + u"breakfast"_s
         << QStringList{u"\n\n|"_s, u"...\n|"_s, bear, u"breakfast|"_s};
+    // The limits fall inside «and» and «sang»: cut at the space before each.
+    const QString frog = u"the little green frog sang every morning and every evening to the sun "
+                         "and the moon and the stars "_s;
+    QTest::newRow("more than 400 characters without a sentence end")
+        << u"then "_s + frog.repeated(4) + frog.trimmed()
+        << QStringList{
+               u"then the little green frog sang every morning and every evening to the sun and "_s,
+               u"the moon and the stars "_s + frog.repeated(2) + u"the little green frog "_s,
+               u"sang every morning and every evening to the sun and the moon and the stars "_s +
+                   frog.trimmed() + u'|'};
     QTest::newRow("a run of letters cut where it reaches the length")
         << QString(100, u'a') << QStringList{QString(80, u'a'), QString(20, u'a') + u'|'};
 }
@@ -189,6 +214,17 @@ void TestFlite::longTextStartsWithAShortPart_data()
     QTest::newRow("one word of 500 a") << QString(500, u'a');
     QTest::newRow("long words") << u"antidisestablishmentarianism "_s.repeated(40);
     QTest::newRow("lines of one word") << u"word\r"_s.repeated(300);
+    QString everyLength;
+    for (int i = 0; everyLength.size() < 2000; ++i)
+        everyLength += QString(1 + i % 17, QChar(u'a' + i % 26)) + u' ';
+    QTest::newRow("words of every length") << everyLength;
+    QTest::newRow("a run longer than a part between words")
+        << u"the cat sat "_s.repeated(30) + QString(600, u'b') + u" on the mat"_s.repeated(30);
+    QTest::newRow("commas, dashes and colons")
+        << u"one, two \u2014 three; four: five-six, "_s.repeated(30);
+    QTest::newRow("letters that become two")
+        << u"Stra\u00DFe caf\u00E9 na\u00EFve \u00C6sop "_s.repeated(40);
+    QTest::newRow("tabs and emoji between words") << u"cat\tdog \U0001F431 bird "_s.repeated(60);
 }
 
 void TestFlite::longTextStartsWithAShortPart()
@@ -211,10 +247,16 @@ void TestFlite::longTextStartsWithAShortPart()
         if (i + 1 == parts.size())
             continue;
         QCOMPARE(parts[i + 1].begin, parts[i].end);
-        // Cut between words, unless a run of letters has no end in reach.
-        const char before = converted.ascii.at(parts[i].end - 1);
+        // Cut between words, unless a run of letters has no end in reach: then
+        // the part is all that run, as long as a part may be.
+        const QByteArray part = converted.ascii.mid(parts[i].begin, size);
+        const char before = part.back();
         const char after = converted.ascii.at(parts[i].end);
-        QVERIFY(before == ' ' || before == '\n' || size == longest);
+        const bool oneRun = !part.contains(' ') && !part.contains('\n');
+        QVERIFY2(before == ' ' || before == '\n' || (oneRun && size == longest),
+                 qPrintable(u"part %1 ends inside a word: %2|%3"_s.arg(i).arg(
+                     QString::fromLatin1(part.right(20)),
+                     QString::fromLatin1(converted.ascii.mid(parts[i].end, 20)))));
         QVERIFY(after != ' ' && after != '\n');
     }
 }
@@ -241,6 +283,60 @@ void TestFlite::aLongTextRunsOnAtItsCuts()
     }
     QVERIFY2(longest < Pause,
              qPrintable(u"a pause of %1 ms"_s.arg(longest * 1000 / AudioOutput::SampleRate)));
+}
+
+void TestFlite::aTextEndsWithItsSentencesPause_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("voice");
+    // The code point of a word after a sentence's end inside the text; -1
+    // when there is none.
+    QTest::addColumn<qint64>("afterStop");
+
+    QString longSentence;
+    while (longSentence.size() < 300)
+        longSentence += u"the little bear walked down to the river every morning "_s;
+    longSentence += u"to fish."_s;
+    for (const char *voice : {"flite/slt", "flite/rms", "flite/awb", "flite/kal16"}) {
+        const QString name = QString::fromLatin1(voice);
+        QTest::addRow("one sentence, %s", voice) << u"The cat sat on the mat."_s << name << -1LL;
+        QTest::addRow("a sentence in parts, %s", voice) << longSentence << name << -1LL;
+        QTest::addRow("two sentences, %s", voice)
+            << u"We ran home. Then we sat down."_s << name << 13LL;
+    }
+}
+
+void TestFlite::aTextEndsWithItsSentencesPause()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, voice);
+    QFETCH(qint64, afterStop);
+
+    // The whole text, ending its sentence, and the same text as a piece of
+    // a sentence cut for length, which the next piece runs on from.
+    const Spoken whole = speak(*m_flite, text, voice, true);
+    const Spoken piece = speak(*m_flite, text, voice, false);
+    QVERIFY(!whole.samples.empty());
+    QVERIFY(!piece.samples.empty());
+    const qint64 kept = trailingSilence(whole.samples);
+    const qint64 cut = trailingSilence(piece.samples);
+    QVERIFY2(
+        kept >= 60 && kept >= cut + 50,
+        qPrintable(
+            u"%1 ms of silence after the sentence, %2 ms after the piece"_s.arg(kept).arg(cut)));
+
+    // A sentence's end inside the text keeps its pause either way.
+    if (afterStop < 0)
+        return;
+    for (const Spoken *spoken : {&whole, &piece}) {
+        const auto word = std::find_if(spoken->words.begin(), spoken->words.end(),
+                                       [&](const auto &w) { return w.first == afterStop; });
+        QVERIFY(word != spoken->words.end());
+        const std::vector<qint16> before(spoken->samples.begin(),
+                                         spoken->samples.begin() + word->second);
+        const qint64 pause = trailingSilence(before);
+        QVERIFY2(pause >= 60, qPrintable(u"a pause of %1 ms between the sentences"_s.arg(pause)));
+    }
 }
 
 void TestFlite::voicesComeAfterEspeakNg()

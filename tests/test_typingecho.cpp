@@ -64,7 +64,8 @@ void dropText(TextArea *memo, const QString &text)
 // Types into the window's text area as a user would. A step is text typed
 // key by key, or one of: <BS> (Backspace), <Enter>, <Ctrl+V> and
 // <Shift+Insert> (paste), <Ctrl+Z> (Undo), <dead:é> (what the input method
-// hands over for a dead key and a letter), <drop:text>.
+// hands over for a dead key and a letter), <commit:text> (what it hands over
+// at once: a word chosen in it, an emoji), <drop:text>.
 void type(WindowMain &w, const QStringList &steps)
 {
     TextArea *memo = w.EditFieldMemo;
@@ -86,6 +87,10 @@ void type(WindowMain &w, const QStringList &steps)
             QInputMethodEvent composed;
             composed.setCommitString(step.mid(6).chopped(1));
             QApplication::sendEvent(memo, &composed);
+        } else if (step.startsWith(u"<commit:")) {
+            QInputMethodEvent committed;
+            committed.setCommitString(step.mid(8).chopped(1));
+            QApplication::sendEvent(memo, &committed);
         } else if (step.startsWith(u"<drop:")) {
             dropText(memo, step.mid(6).chopped(1));
         } else {
@@ -106,6 +111,7 @@ private slots:
     void switchesStartOffAndSurviveARestart_data();
     void switchesStartOffAndSurviveARestart();
     void anEchoNeverInterruptsAReadAndAReadCutsIt();
+    void aLongRunIsSaidFromItsEnd_data();
     void aLongRunIsSaidFromItsEnd();
 };
 
@@ -157,6 +163,19 @@ void TestTypingEcho::whatTypingSays_data()
     QTest::newRow("a dead key's letter")
         << u"lw"_s << QStringList{u"caf"_s, u"<dead:é>"_s, u" "_s}
         << QStringList{u"letter c"_s, u"letter a"_s, u"letter f"_s, u"letter é"_s, u"café"_s};
+    // What an input method hands over at once is said as the voice reads
+    // it, whole: only one character is named as a letter.
+    QTest::newRow("an input method's word")
+        << u"l"_s << QStringList{u"a"_s, u"<commit:\u4F60\u597D>"_s, u"b"_s}
+        << QStringList{u"letter a"_s, u"\u4F60\u597D"_s, u"letter b"_s};
+    QTest::newRow("an emoji")
+        << u"l"_s << QStringList{u"<commit:\U0001F600>"_s} << QStringList{u"\U0001F600"_s};
+    QTest::newRow("a word chosen from a list, then ended")
+        << u"lw"_s << QStringList{u"<commit:hello>"_s, u" "_s}
+        << QStringList{u"hello"_s, u"hello"_s};
+    QTest::newRow("an emoji ends the word before it")
+        << u"lw"_s << QStringList{u"cat"_s, u"<commit:\U0001F600>"_s}
+        << QStringList{u"letter c"_s, u"letter a"_s, u"letter t"_s, u"cat"_s};
     QTest::newRow("paste, Undo and a drop say nothing")
         << u"lws"_s
         << QStringList{u"<Ctrl+V>"_s, u"<Shift+Insert>"_s, u"<Ctrl+Z>"_s, u"<drop:more. >"_s}
@@ -303,32 +322,71 @@ void TestTypingEcho::anEchoNeverInterruptsAReadAndAReadCutsIt()
     QVERIFY(w.settings.Speed() != 0);
 }
 
+void TestTypingEcho::aLongRunIsSaidFromItsEnd_data()
+{
+    QTest::addColumn<QString>("switches");
+    QTest::addColumn<QString>("text");
+    // Typed at its end.
+    QTest::addColumn<QString>("typed");
+    // How long what is said may be; 0: nothing is said.
+    QTest::addColumn<int>("shortest");
+    QTest::addColumn<int>("longest");
+    // It begins with a word, not inside one.
+    QTest::addColumn<bool>("fromAWord");
+
+    const QString words = u"cat "_s.repeated(5000) + u"dog"_s;
+    const QString letters(5000, u'a');
+    // A paragraph without a full stop: Enter says its end, from the start
+    // of a word, not the whole paragraph.
+    QTest::newRow("Enter after 5,000 words")
+        << u"ws"_s << words << u"<Enter>"_s << 600 << 604 << true;
+    // With no space to start from, it is cut inside the run, never said whole.
+    QTest::newRow("Enter after 5,000 letters")
+        << u"s"_s << letters << u"<Enter>"_s << 600 << 1200 << false;
+    QTest::newRow("Enter after 5,000 letters, words on too")
+        << u"lws"_s << letters << u"<Enter>"_s << 600 << 1200 << false;
+    QTest::newRow("Enter after a sentence and 5,000 letters")
+        << u"s"_s << u"We ran. "_s + letters << u"<Enter>"_s << 600 << 1200 << false;
+    QTest::newRow("Enter after 5,000 letters and a word")
+        << u"s"_s << letters + u" dog"_s << u"<Enter>"_s << 600 << 1200 << false;
+    QTest::newRow("a full stop after 5,000 letters")
+        << u"s"_s << letters << u". "_s << 600 << 1200 << false;
+    QTest::newRow("a line of 5,000 letters after a line")
+        << u"s"_s << u"We ran\r"_s + letters << u"<Enter>"_s << 600 << 1200 << false;
+    // 5,000 letters without a space are no word to say.
+    QTest::newRow("a space after 5,000 letters") << u"w"_s << letters << u" "_s << 0 << 0 << false;
+}
+
 void TestTypingEcho::aLongRunIsSaidFromItsEnd()
 {
+    QFETCH(QString, switches);
+    QFETCH(QString, text);
+    QFETCH(QString, typed);
+    QFETCH(int, shortest);
+    QFETCH(int, longest);
+    QFETCH(bool, fromAWord);
+
     WindowHarness h;
     h.window.Open();
-    switchOn(h.window, u"ws"_s);
+    switchOn(h.window, switches);
     TextArea &memo = *h.window.EditFieldMemo;
-
-    // A paragraph of 5,000 words without a full stop: Enter says its end,
-    // from the start of a word, not the whole paragraph.
-    QString words;
-    for (int i = 0; i < 5000; ++i)
-        words += u"cat "_s;
-    memo.setText(words + u"dog"_s);
+    memo.setText(text);
     memo.setSelStart(memo.TextLength());
-    QTest::keyClick(&memo, Qt::Key_Return);
+    type(h.window, {typed});
+
+    if (longest == 0) {
+        QVERIFY(h.log->spoken.isEmpty());
+        return;
+    }
     QCOMPARE(h.log->spoken.size(), 1);
     const QString said = h.log->spoken.last();
-    QVERIFY2(said.size() >= 600 && said.size() <= 604, qPrintable(QString::number(said.size())));
-    QVERIFY(said.startsWith(u"cat "_s));
-    QVERIFY(said.endsWith(u"cat dog"_s));
-
-    // 5,000 letters without a space are no word to say.
-    memo.setText(QString(5000, u'a'));
-    memo.setSelStart(memo.TextLength());
-    QTest::keyClick(&memo, Qt::Key_Space);
-    QCOMPARE(h.log->spoken.size(), 1);
+    QVERIFY2(said.size() >= shortest && said.size() <= longest,
+             qPrintable(QString::number(said.size())));
+    // Said from the end of the text, up to the key that ended the sentence.
+    const QString sentence = text + (typed == u"<Enter>" ? QString() : typed.chopped(1));
+    QVERIFY2(sentence.endsWith(said), qPrintable(said.right(40)));
+    if (fromAWord)
+        QCOMPARE(sentence.at(sentence.size() - said.size() - 1), u' ');
 }
 
 QTEST_MAIN(TestTypingEcho)

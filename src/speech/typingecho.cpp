@@ -82,10 +82,15 @@ std::optional<Echo> forTyped(const TextArea &memo, qint64 offset, const QString 
 {
     if (typed.isEmpty())
         return std::nullopt;
-    // The key's own character is the last one typed.
-    const qint64 at = offset + typed.size() - 1;
-    const QChar c = typed.back();
-    const bool ends = !c.isLetterOrNumber() && !isApostrophe(c);
+    // The key's own character is the last one typed: an emoji is two halves
+    // in the text, and the word before it ends where its first half is.
+    qsizetype last = typed.size() - 1;
+    char32_t code = typed.back().unicode();
+    if (last > 0 && typed.back().isLowSurrogate() && typed.at(last - 1).isHighSurrogate())
+        code = QChar::surrogateToUcs4(typed.at(--last), typed.back());
+    const qint64 at = offset + last;
+    const QChar c = typed.at(last);
+    const bool ends = !QChar::isLetterOrNumber(code) && !isApostrophe(c);
 
     if (on.sentences && ends) {
         const bool afterFullStop = isSpaceOrBreak(c) && isFullStop(memo.characterAt(at - 1));
