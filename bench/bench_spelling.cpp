@@ -8,6 +8,7 @@
 #include "spelling/magicspeller.h"
 #include "spelling/spellinglanguages.h"
 #include "spelling/wordlistnames.h"
+#include "speechengine/espeakworker.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -391,6 +392,14 @@ void suggestionQuality(bool withHunspell)
         return;
     }
     auto speller = openSpeller();
+    // The same with words that sound alike, espeak-ng in this process.
+    const auto espeak = EspeakSynthesizer::create({});
+    auto sounding = openSpeller();
+    if (espeak) {
+        sounding->setSoundAlike([&espeak](const QString &word, const QString &language) {
+            return espeak->phonemes(word, language);
+        });
+    }
     withHunspell = withHunspell && hunspellAvailable();
     for (const QString &name : folder.entryList({u"*.tsv"_s}, QDir::Files, QDir::Name)) {
         QFile file(folder.filePath(name));
@@ -418,6 +427,17 @@ void suggestionQuality(bool withHunspell)
         std::printf("%s: %lld misspellings (%.2f ms a word)\n", qPrintable(name),
                     qlonglong(order.size()), perWord);
         ours.print("Merrivox");
+        if (espeak) {
+            Quality alike;
+            timer.restart();
+            for (const QString &word : order) {
+                const bool wrong = sounding->wordSpelledWrong(word, true);
+                alike.add(wrong, sounding->MagicSpeller_wordSuggestions, targets[word]);
+            }
+            std::printf("  (sound alike: %.2f ms a word)\n",
+                        double(timer.nsecsElapsed()) / 1e6 / std::max<qsizetype>(1, order.size()));
+            alike.print("+ sound");
+        }
         if (withHunspell) {
             const auto answers = hunspellSuggestions(order);
             for (const QString &word : order) {

@@ -2,7 +2,8 @@
 # Spelling figures: word test against hunspell, one suggestion search,
 # suggestion quality. Run with bench/run-spelling.
 add_executable(bench_spelling ${CMAKE_CURRENT_LIST_DIR}/bench_spelling.cpp)
-target_link_libraries(bench_spelling PRIVATE merrivox_common merrivox_spelling benchmark::benchmark)
+target_link_libraries(bench_spelling PRIVATE merrivox_common merrivox_spelling merrivox_voices_engine
+  benchmark::benchmark)
 target_compile_definitions(bench_spelling PRIVATE MERRIVOX_DICT_DIR="${PROJECT_BINARY_DIR}/Dict")
 add_dependencies(bench_spelling merrivox_dictionaries)
 
