@@ -45,10 +45,14 @@ Stamp stamp(const QString &path)
             quint64(file.st_dev), quint64(file.st_ino)};
 }
 
+int openNoFollow(const char *path, int flags, unsigned mode)
+{
+    return ::open(path, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode_t(mode));
+}
+
 std::optional<QByteArray> read(const QString &path, qint64 maxBytes)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openNoFollow(QFile::encodeName(path).constData(), O_RDONLY);
     if (fd < 0)
         return std::nullopt;
     std::optional<QByteArray> bytes;

@@ -35,6 +35,10 @@ struct Stamp
 };
 Stamp stamp(const QString &path);
 
+// open(2) that never follows a link at the name and never waits on a pipe;
+// the descriptor, or -1.
+int openNoFollow(const char *path, int flags, unsigned mode = 0);
+
 // The file's bytes when its standing is Own or ReadOnly and it holds at most
 // maxBytes; nothing otherwise. Opened without following a link or waiting on
 // a pipe, and checked on the open file itself.

@@ -129,7 +129,10 @@ void EditorSettings::refreshExtra() const
 
 QVariant EditorSettings::extraValue(const QString &group, const QString &key) const
 {
-    refreshExtra();
+    // Read once: a switch is read at every key (the typing echo), and a
+    // change another program makes is taken in at the next write.
+    if (!m_extraRead)
+        refreshExtra();
     const std::optional<QString> value = m_extra.value(group, key);
     return value ? QVariant(*value) : QVariant();
 }

@@ -121,7 +121,8 @@ private:
         emit(this->*signal)(wanted);
     }
     QVariant extraValue(const QString &group, const QString &key) const;
-    // Reads Merrivox.ini when it has changed since it was last read.
+    // Reads Merrivox.ini when it has changed since it was last read (or was
+    // never read).
     void refreshExtra() const;
 
     QString m_folder;

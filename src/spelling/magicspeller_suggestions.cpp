@@ -97,14 +97,6 @@ public:
             m_kept.pop_back();
     }
 
-    QStringList words() const
-    {
-        QStringList out;
-        for (const Kept &k : m_kept)
-            out.append(k.word);
-        return out;
-    }
-
     std::vector<std::pair<qint64, QString>> scored() const
     {
         std::vector<std::pair<qint64, QString>> out;
@@ -190,20 +182,17 @@ void MagicSpeller::getSuggestions(const QString &original)
         scanCandidates(word, WordListNames::lengthClass(std::min<qsizetype>(n - 1, 14)), score);
     if (n < 15)
         scanCandidates(word, WordListNames::lengthClass(n + 1), score);
-    MagicSpeller_wordSuggestions = best.words();
+    std::vector<std::pair<qint64, QString>> scored = best.scored();
     if (m_phonemes && soundIndex()) {
-        // Scored by twice the letter distance, and merged with the words
-        // that sound alike.
-        std::vector<std::pair<qint64, QString>> scored = best.scored();
+        // Twice the letter distance, merged with the words that sound alike.
         for (auto &[score, candidate] : scored)
             score *= 2;
         offerSoundAlikes(word, MagicSpeller_isUppercase(word.first(1)), scored);
         std::stable_sort(scored.begin(), scored.end(),
                          [](const auto &a, const auto &b) { return a.first < b.first; });
-        MagicSpeller_wordSuggestions.clear();
-        for (const auto &kept : scored)
-            MagicSpeller_wordSuggestions.append(kept.second);
     }
+    for (const auto &kept : scored)
+        MagicSpeller_wordSuggestions.append(kept.second);
 
     // The same text twice is shown once, where it first stands.
     for (qsizetype i = MagicSpeller_wordSuggestions.size() - 1; i >= 1; --i) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spelling/userdictionary.h"
 
+#include "core/ownfile.h"
 #include "core/textencoding.h"
 
 #include <QDir>
@@ -17,12 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Never through a link, never waiting on a pipe.
-int openNoFollow(const std::filesystem::path &path, int flags, mode_t mode = 0)
-{
-    return ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
-}
 
 // In the user's own data folder (or a file the user named) any regular file
 // counts, whatever its mode: an older umask may have left it group-writable.
@@ -91,7 +86,7 @@ bool UserDictionary::ensureExists() const
         return info.isFile() && !info.isSymLink();
     if (!QDir().mkpath(info.absolutePath()))
         return false;
-    const int fd = openNoFollow(m_fsPath, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    const int fd = OwnFile::openNoFollow(m_fsPath.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd >= 0) {
         ::close(fd);
         return true;
@@ -101,7 +96,7 @@ bool UserDictionary::ensureExists() const
 
 bool UserDictionary::isReadable() const
 {
-    const int fd = openNoFollow(m_fsPath, O_RDONLY);
+    const int fd = OwnFile::openNoFollow(m_fsPath.c_str(), O_RDONLY);
     if (fd < 0)
         return false;
     const bool readable = mayRead(fd);
@@ -144,7 +139,7 @@ void UserDictionary::read(const Stamp &now)
 {
     QByteArray bytes;
     QFile file;
-    const int fd = now.exists ? openNoFollow(m_fsPath, O_RDONLY) : -1;
+    const int fd = now.exists ? OwnFile::openNoFollow(m_fsPath.c_str(), O_RDONLY) : -1;
     const bool readable =
         fd >= 0 && mayRead(fd) && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     if (readable) {
@@ -203,7 +198,7 @@ bool UserDictionary::append(QStringView word, const TextEncoding &encoding, QStr
     if (m_use == Use::Shared)
         return fail(u"words are not added to a shared list"_s);
     // Only to the user's own regular file, whatever was put at its name.
-    const int fd = openNoFollow(m_fsPath, O_RDWR | O_APPEND);
+    const int fd = OwnFile::openNoFollow(m_fsPath.c_str(), O_RDWR | O_APPEND);
     if (fd < 0)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     QFile file;
