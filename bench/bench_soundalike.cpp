@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Suggestions with words that sound alike, in each of the seven languages:
-// the memory the sound index holds once read and the time reading it takes,
-// the time a suggestion list takes (the first one, which reads the index, and
-// the ones after it, median and worst, beside the same lists by letters
+// the memory the sound index holds once read and the time reading it and
+// checking every line takes (as merrivox-dict does after building it), the
+// time a suggestion list takes (the first one, which reads the index and
+// checks only the lines it meets, as the program does, and the ones after it, median and worst, beside the same lists by letters
 // alone), and the time merrivox-dict takes to build each index.
 // The misspellings are dictionary words spoilt the ways children spoil them
 // (a letter dropped, doubled, two swapped, a vowel changed), the same words
@@ -146,7 +147,7 @@ void measure(const SpellingLanguage &language, EspeakSynthesizer &espeak)
         letters.push_back(milliseconds(timer));
     }
 
-    // The index alone: read, checked and held.
+    // The index alone: read, every line checked, and held.
     timer.start();
     QString damage;
     const auto index = SoundIndex::open(SoundIndex::pathFor(dictionary), &damage);
@@ -211,8 +212,8 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("== A suggestion list with words that sound alike (%d misspellings a language) ==\n"
-                "           index:                      first    a list after it:\n"
-                "           words    holds    opening   list     sound alike       letters only\n"
+                "           index:            read and  first    a list after it:\n"
+                "           words    holds    checked   list     sound alike       letters only\n"
                 "                                                median / worst    median / worst\n",
                 misspellingsPerLanguage);
     for (const SpellingLanguage &language : SpellingLanguages::all())

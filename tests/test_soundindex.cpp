@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +27,7 @@ private slots:
     void germanSchBeforePOrTIsSaidAsS_data();
     void germanSchBeforePOrTIsSaidAsS();
     void theIndexFindsTheSameSoundFirstThenANearOne();
+    void aLargeIndexFindsEveryKeyAndItsNeighbours();
     void aDamagedOrHostileIndexIsRefused_data();
     void aDamagedOrHostileIndexIsRefused();
     void suggestionsPutWordsThatSoundAlikeFirst();
@@ -53,8 +55,8 @@ std::vector<SoundIndex::Entry> entriesOf(const QStringList &words)
 
 QByteArray indexFile(const QByteArray &text, qsizetype count)
 {
-    return "merrivox sound index 2\nlanguage fr\nentries " + QByteArray::number(count) + "\n\n"
-           + text;
+    return "merrivox sound index 3\nlanguage fr\nalphabet Oabflot\nentries "
+           + QByteArray::number(count) + "\n\n" + text;
 }
 
 } // namespace
@@ -150,39 +152,130 @@ void TestSoundIndex::theIndexFindsTheSameSoundFirstThenANearOne()
     QVERIFY(index->near("zzzzzz").empty());
 }
 
+void TestSoundIndex::aLargeIndexFindsEveryKeyAndItsNeighbours()
+{
+    // Thousands of keys of a few letters, so that lookups step over many
+    // lines: what each finds is what comparing it with every key gives.
+    QRandomGenerator random(7);
+    std::vector<SoundIndex::Entry> entries;
+    for (int i = 0; i < 6000; ++i) {
+        QByteArray key;
+        for (int length = 2 + int(random.bounded(4)); length > 0; --length)
+            key += "abdot"[random.bounded(5)];
+        entries.push_back({key, u"w%1"_s.arg(i)});
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"words.sound"_s);
+    QString error;
+    QVERIFY2(SoundIndex::write(path, u"fr"_s, entries, &error), qPrintable(error));
+    QString damage;
+    const auto index = SoundIndex::open(path, &damage, SoundIndex::Checked::AsUsed);
+    QVERIFY2(index, qPrintable(damage));
+
+    auto oneEdit = [](const QByteArray &a, const QByteArray &b) {
+        if (a == b)
+            return false;
+        for (qsizetype i = 0; i <= a.size(); ++i) {
+            if (i < a.size() && QByteArray(a).remove(i, 1) == b)
+                return true;
+            if (i + 1 < a.size()) {
+                QByteArray swapped = a;
+                std::swap(swapped[i], swapped[i + 1]);
+                if (swapped == b)
+                    return true;
+            }
+            if (i < b.size() && QByteArray(b).remove(i, 1) == a)
+                return true;
+            if (a.size() == b.size() && i < a.size() && a.first(i) == b.first(i)
+                && a.sliced(i + 1) == b.sliced(i + 1))
+                return true;
+        }
+        return false;
+    };
+    for (const QByteArray &key : {QByteArray("ab"), QByteArray("dot"), QByteArray("tttt"),
+                                 QByteArray("aaaaa"), QByteArray("obdta"), QByteArray("t")}) {
+        QStringList expectedSame;
+        QStringList expectedNear;
+        for (const SoundIndex::Entry &entry : entries) {
+            if (entry.key == key)
+                expectedSame.append(entry.word);
+            else if (oneEdit(key, entry.key))
+                expectedNear.append(entry.word);
+        }
+        QStringList same;
+        QStringList near;
+        for (const SoundIndex::Found &found : index->near(key))
+            (found.sameKey ? same : near).append(found.word);
+        for (QStringList *list : {&expectedSame, &expectedNear, &same, &near})
+            list->sort();
+        QCOMPARE(same, expectedSame);
+        QCOMPARE(near, expectedNear);
+    }
+    QVERIFY(index->damage().isEmpty());
+}
+
 void TestSoundIndex::aDamagedOrHostileIndexIsRefused_data()
 {
     QTest::addColumn<QByteArray>("file");
+    // A key whose lookup meets the damage; none where only a check of the
+    // whole file can see it.
+    QTest::addColumn<QByteArray>("lookup");
     const QByteArray good = "bato\tbateau\nflOt\tflotte\n";
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("another file") << QByteArray("PK\x03\x04 a dictionary");
-    QTest::newRow("cut short") << indexFile(good, 2).chopped(6);
-    QTest::newRow("more words than it says") << indexFile(good, 1);
-    QTest::newRow("fewer words than it says") << indexFile(good, 3);
-    QTest::newRow("out of order") << indexFile("flOt\tflotte\nbato\tbateau\n", 2);
-    QTest::newRow("a key of other letters") << indexFile("ba to\tbateau\n", 1);
-    QTest::newRow("a word not UTF-8") << indexFile("bato\tbat\xe9\n", 1);
-    QTest::newRow("a control character") << indexFile("bato\tbat\x01\n", 1);
-    QTest::newRow("a line without its key") << indexFile("bateau\n", 1);
-    QTest::newRow("no line feed at its end") << indexFile(good, 2).chopped(1);
-    QTest::newRow("a key longer than any") << indexFile(QByteArray(49, 'b') + "\tbateau\n", 1);
-    QTest::newRow("a word longer than any") << indexFile("bato\t" + QByteArray(129, 'b') + "\n", 1);
-    QTest::newRow("an older index, packed") << QByteArray(indexFile(qCompress(good), 2))
-                                                   .replace("index 2", "index 1");
-    QTest::newRow("a language that is none") << QByteArray(indexFile(good, 2)).replace("language fr",
-                                                                                        "language ../x");
-    QTest::newRow("millions of words said") << indexFile(good, 2).replace("entries 2", "entries 99999999");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+    QTest::newRow("another file") << QByteArray("PK\x03\x04 a dictionary") << QByteArray();
+    QTest::newRow("cut short") << indexFile(good, 2).chopped(6) << QByteArray();
+    QTest::newRow("more words than it says") << indexFile(good, 1) << QByteArray();
+    QTest::newRow("fewer words than it says") << indexFile(good, 3) << QByteArray();
+    QTest::newRow("out of order") << indexFile("flOt\tflotte\nbato\tbateau\n", 2) << QByteArray();
+    QTest::newRow("a key of other letters") << indexFile("ba to\tbateau\n", 1) << QByteArray("bato");
+    QTest::newRow("a key of letters its heading lacks")
+        << indexFile("bazo\tbateau\n", 1) << QByteArray();
+    QTest::newRow("a word not UTF-8") << indexFile("bato\tbat\xe9\n", 1) << QByteArray("bato");
+    QTest::newRow("a control character") << indexFile("bato\tbat\x01\n", 1) << QByteArray("bato");
+    QTest::newRow("a line without its key") << indexFile("bateau\n", 1) << QByteArray("bato");
+    QTest::newRow("no line feed at its end") << indexFile(good, 2).chopped(1) << QByteArray();
+    QTest::newRow("a key longer than any")
+        << indexFile(QByteArray(49, 'b') + "\tbateau\n", 1) << QByteArray("bato");
+    QTest::newRow("a word longer than any")
+        << indexFile("bato\t" + QByteArray(129, 'b') + "\n", 1) << QByteArray("bato");
+    QTest::newRow("a damaged line among good ones")
+        << indexFile("aaaa\tbat\nbato\tbateau\nbb b\tbat\nflOt\tflotte\nllll\tbat\n", 5)
+        << QByteArray("flOt");
+    QTest::newRow("an older index")
+        << QByteArray(indexFile(good, 2)).replace("index 3", "index 2") << QByteArray();
+    QTest::newRow("no letters in its heading")
+        << QByteArray(indexFile(good, 2)).replace("alphabet Oabflot\n", "") << QByteArray();
+    QTest::newRow("a language that is none")
+        << QByteArray(indexFile(good, 2)).replace("language fr", "language ../x") << QByteArray();
+    QTest::newRow("millions of words said")
+        << indexFile(good, 2).replace("entries 2", "entries 99999999") << QByteArray();
 }
 
 void TestSoundIndex::aDamagedOrHostileIndexIsRefused()
 {
     QFETCH(QByteArray, file);
+    QFETCH(QByteArray, lookup);
     QString damage;
     QVERIFY(!SoundIndex::read(file, &damage));
     QVERIFY(!damage.isEmpty());
     // The good one it was made from reads.
     QVERIFY2(SoundIndex::read(indexFile("bato\tbateau\nflOt\tflotte\n", 2), &damage),
              qPrintable(damage));
+
+    // Checked as used: refused at once, or when a lookup meets the damage,
+    // and from then on nothing is found.
+    damage.clear();
+    const auto index = SoundIndex::read(file, &damage, SoundIndex::Checked::AsUsed);
+    if (!index) {
+        QVERIFY(!damage.isEmpty());
+        return;
+    }
+    if (lookup.isEmpty())
+        return; // only a check of the whole file sees this damage
+    QVERIFY(index->damage().isEmpty());
+    QVERIFY(index->near(lookup).empty());
+    QVERIFY(!index->damage().isEmpty());
+    QVERIFY(index->near("bato").empty());
 }
 
 void TestSoundIndex::suggestionsPutWordsThatSoundAlikeFirst()
@@ -233,13 +326,26 @@ void TestSoundIndex::suggestionsPutWordsThatSoundAlikeFirst()
     // A damaged index is refused with a message, and the letters still serve.
     QFile damaged(SoundIndex::pathFor(dict));
     QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    damaged.write("merrivox sound index 2\ngarbage");
+    damaged.write("merrivox sound index 3\ngarbage");
     damaged.close();
     s->setSoundAlike(voice);
     s->MagicSpeller_initialize(dict);
     s->getSuggestions(u"bato"_s);
     QCOMPARE(s->MagicSpeller_wordSuggestions, byLetters);
     QCOMPARE(s.messages.size(), 1);
+
+    // So is one whose damage a lookup meets: told of once, then no more
+    // looked in.
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(indexFile("bato\tbat\x01\n", 1));
+    damaged.close();
+    s->MagicSpeller_initialize(dict);
+    s->getSuggestions(u"bato"_s);
+    QVERIFY(!s->MagicSpeller_wordSuggestions.contains(u"bat\x01"_s));
+    QCOMPARE(s.messages.size(), 2);
+    s->getSuggestions(u"bato"_s);
+    QCOMPARE(s->MagicSpeller_wordSuggestions, byLetters);
+    QCOMPARE(s.messages.size(), 2);
 }
 
 void TestSoundIndex::anIndexReadAheadServesTheDictionaryItWasReadFor()
@@ -274,7 +380,7 @@ void TestSoundIndex::anIndexReadAheadServesTheDictionaryItWasReadFor()
     // A damaged one read ahead is told of once, when it would have been used.
     QFile damaged(SoundIndex::pathFor(french));
     QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    damaged.write("merrivox sound index 2\ngarbage");
+    damaged.write("merrivox sound index 3\ngarbage");
     damaged.close();
     s->MagicSpeller_initialize(french);
     s->prepareSoundAlikes();

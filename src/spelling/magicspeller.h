@@ -116,6 +116,8 @@ private:
     // The open dictionary's sound index, read at the first need; null when
     // it has none or it was refused.
     const SoundIndex *soundIndex();
+    // Drops the sound index and says why.
+    void refuseSoundIndex(const QString &damage);
     double dictionaryRank(const QString &word) const;
     // The words that sound like word, each with its letter distance
     // lowered by how alike they sound, for the merge with the others.

@@ -314,15 +314,20 @@ const SoundIndex *MagicSpeller::soundIndex()
             return nullptr;
         SoundIndexRead read = m_soundIndexReading.get();
         m_soundIndex = std::move(read.index);
-        const QString &damage = read.damage;
-        if (!damage.isEmpty())
-            report(QCoreApplication::translate("MagicSpeller",
-                                               "The spelling dictionary's list of how its words "
-                                               "sound is damaged (%1), so no words that sound "
-                                               "alike are suggested: %2")
-                       .arg(damage, QDir::toNativeSeparators(SoundIndex::pathFor(m_dictionaryPath))));
+        if (!read.damage.isEmpty())
+            refuseSoundIndex(read.damage);
     }
     return m_soundIndex.get();
+}
+
+void MagicSpeller::refuseSoundIndex(const QString &damage)
+{
+    m_soundIndex.reset();
+    report(QCoreApplication::translate("MagicSpeller",
+                                       "The spelling dictionary's list of how its words "
+                                       "sound is damaged (%1), so no words that sound "
+                                       "alike are suggested: %2")
+               .arg(damage, QDir::toNativeSeparators(SoundIndex::pathFor(m_dictionaryPath))));
 }
 
 void MagicSpeller::prepareSoundAlikes()
@@ -333,7 +338,9 @@ void MagicSpeller::prepareSoundAlikes()
     m_soundIndexReading =
         std::async(std::launch::async, [path = SoundIndex::pathFor(m_dictionaryPath)] {
             SoundIndexRead read;
-            read.index = SoundIndex::open(path, &read.damage);
+            // Its lines are checked as lookups meet them, so that the first
+            // list need not wait for all of them.
+            read.index = SoundIndex::open(path, &read.damage, SoundIndex::Checked::AsUsed);
             return read;
         });
 }
@@ -344,6 +351,11 @@ void MagicSpeller::offerSoundAlikes(const QString &word, bool capital,
     const QString language = m_soundIndex->language();
     const QByteArray key =
         SoundKey::fromPhonemes(m_phonemes(SoundKey::spoken(word, language), language));
+    const std::vector<SoundIndex::Found> near = m_soundIndex->near(key);
+    if (!m_soundIndex->damage().isEmpty()) {
+        refuseSoundIndex(m_soundIndex->damage());
+        return;
+    }
     // A word of letters near the one typed that sounds like it but for its
     // vowels («dinosaur» for «dinasor») counts a letter closer: children
     // hear vowels least. Measured on children's misspellings.
@@ -354,7 +366,7 @@ void MagicSpeller::offerSoundAlikes(const QString &word, bool capital,
         if (theirs != key && SoundKey::consonants(theirs) == consonants)
             score -= 2;
     }
-    for (const SoundIndex::Found &found : m_soundIndex->near(key)) {
+    for (const SoundIndex::Found &found : near) {
         const QString candidate = shownCandidate(found.word, capital, *m_encoding);
         if (candidate == word || m_unsuitable.contains(candidate))
             continue;

@@ -15,9 +15,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Version 2 holds the lines as they are: read and checked in one pass, the
-// largest index is ready for the first suggestion without a wait.
-const QByteArray Magic = "merrivox sound index 2\n";
+// Version 3 holds the lines as they are, with the letters of its keys in
+// its heading: a lookup reads the lines where they lie, and the largest
+// index serves its first suggestion without being gone through first.
+const QByteArray Magic = "merrivox sound index 3\n";
+
+// The longest line: a key, a tab, a word and a line feed.
+constexpr qsizetype longestLine = SoundKey::maxLength + SoundIndex::maxWordBytes + 2;
 
 bool validLanguage(QByteArrayView tag)
 {
@@ -30,6 +34,19 @@ bool validKey(QByteArrayView key)
     if (key.isEmpty() || key.size() > SoundKey::maxLength)
         return false;
     return std::all_of(key.begin(), key.end(), [](char c) { return c > 0x20 && c < 0x7F; });
+}
+
+// The letters a key may have, each once.
+bool validAlphabet(QByteArrayView letters)
+{
+    std::bitset<128> seen;
+    for (const char c : letters) {
+        const uchar u = uchar(c);
+        if (u <= 0x20 || u >= 0x7F || seen.test(u))
+            return false;
+        seen.set(u);
+    }
+    return !letters.isEmpty();
 }
 
 bool validWord(QByteArrayView word)
@@ -64,26 +81,38 @@ bool SoundIndex::write(const QString &path, const QString &language, std::vector
     });
     QByteArray text;
     qsizetype count = 0;
+    std::bitset<128> used;
     for (const Entry &entry : entries) {
         const QByteArray word = entry.word.toUtf8();
         if (!validKey(entry.key) || !validWord(word))
             continue; // a word the voice says nothing for has no place
         text += entry.key + '\t' + word + '\n';
+        for (const char c : entry.key)
+            used.set(size_t(uchar(c)));
         ++count;
     }
+    QByteArray alphabet;
+    for (size_t c = 0; c < used.size(); ++c) {
+        if (used.test(c))
+            alphabet += char(c);
+    }
+    if (count == 0)
+        return fail(u"the voice says none of its words"_s);
     if (count > maxEntries || text.size() > maxFileSize - 256)
         return fail(u"too many words for a sound index"_s);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    file.write(Magic + "language " + tag + "\nentries " + QByteArray::number(count) + "\n\n");
+    file.write(Magic + "language " + tag + "\nalphabet " + alphabet + "\nentries "
+               + QByteArray::number(count) + "\n\n");
     file.write(text);
     if (!file.commit())
         return fail(file.errorString());
     return true;
 }
 
-std::unique_ptr<SoundIndex> SoundIndex::open(const QString &path, QString *damage)
+std::unique_ptr<SoundIndex> SoundIndex::open(const QString &path, QString *damage,
+                                             Checked checked)
 {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
@@ -98,10 +127,11 @@ std::unique_ptr<SoundIndex> SoundIndex::open(const QString &path, QString *damag
         *damage = file.errorString();
         return nullptr;
     }
-    return read(file.read(std::min(maxFileSize + 1, info.size() + 1)), damage);
+    return read(file.read(std::min(maxFileSize + 1, info.size() + 1)), damage, checked);
 }
 
-std::unique_ptr<SoundIndex> SoundIndex::read(const QByteArray &file, QString *damage)
+std::unique_ptr<SoundIndex> SoundIndex::read(const QByteArray &file, QString *damage,
+                                             Checked checked)
 {
     auto refuse = [damage](const QString &reason) {
         *damage = reason;
@@ -112,7 +142,7 @@ std::unique_ptr<SoundIndex> SoundIndex::read(const QByteArray &file, QString *da
     qsizetype at = Magic.size();
     auto headerLine = [&file, &at](QByteArrayView name) -> std::optional<QByteArrayView> {
         const qsizetype end = file.indexOf('\n', at);
-        if (end < 0 || end - at > 64)
+        if (end < 0 || end - at > 128)
             return std::nullopt;
         const QByteArrayView line = QByteArrayView(file).sliced(at, end - at);
         at = end + 1;
@@ -121,109 +151,161 @@ std::unique_ptr<SoundIndex> SoundIndex::read(const QByteArray &file, QString *da
         return line.sliced(name.size() + 1);
     };
     const auto language = headerLine("language");
+    const auto alphabet = headerLine("alphabet");
     const auto entries = headerLine("entries");
-    if (!language || !validLanguage(*language) || !entries || at >= file.size()
-        || file[at] != '\n')
+    if (!language || !validLanguage(*language) || !alphabet || !validAlphabet(*alphabet) || !entries
+        || at >= file.size() || file[at] != '\n')
         return refuse(u"its heading is damaged"_s);
     bool isNumber = false;
     const qlonglong count = entries->toLongLong(&isNumber);
     if (!isNumber || count < 0 || count > maxEntries)
         return refuse(u"its heading is damaged"_s);
     ++at;
+    // Every line ends in a line feed, the last one too.
+    if ((at == file.size()) != (count == 0) || !file.endsWith('\n'))
+        return refuse(u"it is cut short"_s);
 
     std::unique_ptr<SoundIndex> index(new SoundIndex);
     index->m_text = file;
+    index->m_body = at;
+    index->m_count = qsizetype(count);
     index->m_language = QString::fromLatin1(*language);
-    index->m_lines.reserve(size_t(count));
-
-    // One pass over every byte: each line a key of printable ASCII, a tab,
-    // a word of UTF-8 without control characters, a line feed; the keys in
-    // order.
-    const char *const data = file.constData();
-    const qsizetype size = file.size();
-    quint64 alphabet[2] = {0, 0};
-    qsizetype previousKey = -1;
-    qsizetype previousLength = 0;
-    qsizetype start = at;
-    while (start < size) {
-        if (qsizetype(index->m_lines.size()) >= count)
-            return refuse(u"its words are damaged"_s);
-        const qsizetype longest = std::min<qsizetype>(size - start,
-                                                      SoundKey::maxLength + maxWordBytes + 2);
-        const char *const line = data + start;
-        const char *const end = static_cast<const char *>(std::memchr(line, '\n', size_t(longest)));
-        const char *const tab =
-            end ? static_cast<const char *>(std::memchr(line, '\t', size_t(end - line))) : nullptr;
-        if (!tab || tab == line || tab - line > SoundKey::maxLength || end - tab - 1 > maxWordBytes
-            || end == tab + 1)
-            return refuse(u"its words are damaged"_s);
-        for (const char *c = line; c < tab; ++c) {
-            const uchar u = uchar(*c);
-            if (u <= 0x20 || u >= 0x7F)
-                return refuse(u"its words are damaged"_s);
-            alphabet[u >> 6] |= quint64(1) << (u & 63);
-        }
-        bool ascii = true;
-        for (const char *c = tab + 1; c < end; ++c) {
-            const uchar u = uchar(*c);
-            if (u < 0x20 || u == 0x7F)
-                return refuse(u"its words are damaged"_s);
-            ascii = ascii && u < 0x80;
-        }
-        if (!ascii && !QByteArrayView(tab + 1, end).isValidUtf8())
-            return refuse(u"its words are damaged"_s);
-        const qsizetype keyLength = tab - line;
-        if (previousKey >= 0 && QByteArrayView(line, keyLength)
-                                    < QByteArrayView(data + previousKey, previousLength))
-            return refuse(u"its words are damaged"_s);
-        index->m_lines.push_back(quint32(start));
-        previousKey = start;
-        previousLength = keyLength;
-        start = end - data + 1;
+    for (const char c : *alphabet)
+        index->m_alphabet.set(size_t(uchar(c)));
+    if (checked == Checked::Whole) {
+        if (const auto reason = index->checkWhole())
+            return refuse(*reason);
     }
-    for (size_t c = 0; c < 128; ++c) {
-        if (alphabet[c >> 6] & (quint64(1) << (c & 63)))
-            index->m_alphabet.set(c);
-    }
-    if (qsizetype(index->m_lines.size()) != count)
-        return refuse(u"it is cut short"_s);
     return index;
 }
 
-QByteArrayView SoundIndex::keyAt(size_t line) const
+std::optional<QString> SoundIndex::checkWhole() const
 {
-    const QByteArrayView rest = QByteArrayView(m_text).sliced(m_lines[line]);
-    return rest.first(rest.indexOf('\t'));
-}
-
-QString SoundIndex::wordAt(size_t line) const
-{
-    const QByteArrayView rest = QByteArrayView(m_text).sliced(m_lines[line]);
-    const qsizetype tab = rest.indexOf('\t');
-    return QString::fromUtf8(rest.sliced(tab + 1, rest.indexOf('\n') - tab - 1));
-}
-
-void SoundIndex::collect(QByteArrayView key, bool sameKey, std::vector<Found> &found) const
-{
-    size_t low = 0;
-    size_t high = m_lines.size();
-    while (low < high) {
-        const size_t middle = low + (high - low) / 2;
-        if (keyAt(middle) < key)
-            low = middle + 1;
-        else
-            high = middle;
+    // Each line a key of the heading's letters, a tab, a word of UTF-8
+    // without control characters, a line feed; the keys in order, as many
+    // as the heading says.
+    qsizetype lines = 0;
+    QByteArrayView previous;
+    for (qsizetype start = m_body; start < m_text.size();) {
+        const auto line = lineAt(start);
+        if (!line || ++lines > m_count || line->key < previous
+            || !std::all_of(line->key.begin(), line->key.end(),
+                            [this](char c) { return m_alphabet.test(size_t(uchar(c))); }))
+            return u"its words are damaged"_s;
+        previous = line->key;
+        start = line->next;
     }
-    for (size_t line = low; line < m_lines.size() && keyAt(line) == key; ++line)
-        found.push_back({wordAt(line), sameKey, keyAt(line).toByteArray()});
+    if (lines != m_count)
+        return u"it is cut short"_s;
+    return std::nullopt;
+}
+
+qsizetype SoundIndex::lineStartAt(qsizetype at) const
+{
+    // Back to the line feed before; a line cannot be longer than the
+    // longest.
+    const qsizetype from = std::max(m_body, at - longestLine);
+    const char *const data = m_text.constData();
+    for (qsizetype i = at; i > from; --i) {
+        if (data[i - 1] == '\n')
+            return i;
+    }
+    return from == m_body ? m_body : -1;
+}
+
+std::optional<SoundIndex::Line> SoundIndex::lineAt(qsizetype start) const
+{
+    const char *const data = m_text.constData();
+    const qsizetype longest = std::min(m_text.size() - start, longestLine);
+    const char *const line = data + start;
+    const char *const end =
+        longest > 0 ? static_cast<const char *>(std::memchr(line, '\n', size_t(longest))) : nullptr;
+    const char *const tab =
+        end ? static_cast<const char *>(std::memchr(line, '\t', size_t(end - line))) : nullptr;
+    if (!tab || tab == line || tab - line > SoundKey::maxLength || end - tab - 1 > maxWordBytes
+        || end == tab + 1)
+        return std::nullopt;
+    if (!std::all_of(line, tab, [](char c) { return uchar(c) > 0x20 && uchar(c) < 0x7F; }))
+        return std::nullopt;
+    bool ascii = true;
+    for (const char *c = tab + 1; c < end; ++c) {
+        const uchar u = uchar(*c);
+        if (u < 0x20 || u == 0x7F)
+            return std::nullopt;
+        ascii = ascii && u < 0x80;
+    }
+    if (!ascii && !QByteArrayView(tab + 1, end).isValidUtf8())
+        return std::nullopt;
+    return Line{QByteArrayView(line, tab), QByteArrayView(tab + 1, end), end - data + 1};
+}
+
+std::optional<SoundIndex::Line> SoundIndex::keyAt(qsizetype start) const
+{
+    // Only what halving needs: the key, and where the next line starts.
+    // The word is checked when it is found.
+    const char *const data = m_text.constData();
+    const char *const line = data + start;
+    const qsizetype rest = m_text.size() - start;
+    const char *const tab = static_cast<const char *>(
+        std::memchr(line, '\t', size_t(std::min(rest, SoundKey::maxLength + 1))));
+    if (!tab || tab == line
+        || !std::all_of(line, tab, [](char c) { return uchar(c) > 0x20 && uchar(c) < 0x7F; }))
+        return std::nullopt;
+    const char *const end = static_cast<const char *>(
+        std::memchr(tab, '\n', size_t(std::min(rest - (tab - line), maxWordBytes + 2))));
+    if (!end)
+        return std::nullopt;
+    return Line{QByteArrayView(line, tab), {}, end - data + 1};
+}
+
+bool SoundIndex::collect(QByteArrayView key, bool sameKey, std::vector<Found> &found,
+                         qsizetype &from) const
+{
+    // The first line from `from` on whose key is not before this one: in
+    // growing steps, then by halving the bytes between two line starts.
+    qsizetype low = from;
+    qsizetype high = m_text.size();
+    for (qsizetype step = 256; low + step < high; step *= 2) {
+        const qsizetype start = lineStartAt(low + step);
+        const auto line = start < 0 ? std::nullopt : keyAt(start);
+        if (!line)
+            return false;
+        if (line->key < key) {
+            low = line->next;
+        } else {
+            high = start;
+            break;
+        }
+    }
+    while (low < high) {
+        const qsizetype start = lineStartAt(low + (high - low) / 2);
+        const auto line = start < 0 ? std::nullopt : keyAt(start);
+        if (!line)
+            return false;
+        if (line->key < key)
+            low = line->next;
+        else
+            high = start;
+    }
+    from = low;
+    while (low < m_text.size()) {
+        const auto line = lineAt(low);
+        // A key before the one sought after it: the lines are not in order.
+        if (!line || line->key < key)
+            return false;
+        if (line->key != key)
+            break;
+        found.push_back({QString::fromUtf8(line->word), sameKey, line->key.toByteArray()});
+        low = line->next;
+    }
+    return true;
 }
 
 std::vector<SoundIndex::Found> SoundIndex::near(QByteArrayView key) const
 {
     std::vector<Found> found;
-    if (!validKey(key) || m_lines.empty())
+    if (!m_damage.isEmpty() || !validKey(key) || m_count == 0)
         return found;
-    collect(key, true, found);
     // Every key one edit away that the index could hold.
     std::set<QByteArray> others;
     const QByteArray k = key.toByteArray();
@@ -248,7 +330,15 @@ std::vector<SoundIndex::Found> SoundIndex::near(QByteArrayView key) const
         }
     }
     others.erase(k);
-    for (const QByteArray &other : others)
-        collect(other, false, found);
+    // The others in order, each sought from where the one before it was.
+    qsizetype from = m_body;
+    bool sound = collect(key, true, found, from);
+    from = m_body;
+    for (auto other = others.begin(); sound && other != others.end(); ++other)
+        sound = collect(*other, false, found, from);
+    if (!sound) {
+        m_damage = u"its words are damaged"_s;
+        found.clear();
+    }
     return found;
 }

@@ -6,12 +6,19 @@
 #include <QStringList>
 #include <bitset>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A dictionary's words by how they sound: each word with its sound key
 // (SoundKey), in a file of its own beside the dictionary, made ahead by
 // merrivox-dict. The file is read as untrusted: every size is bounded and
 // every line checked, and one that fails a check is refused whole.
+//
+// The lines are looked up where they lie in the file, by halving, so an
+// index need not be gone through before its first use: read AsUsed, only
+// its heading is checked at once, and each line when a lookup first meets
+// it. A lookup that meets a damaged line finds nothing, then or after, and
+// damage() says why.
 class SoundIndex final
 {
 public:
@@ -28,15 +35,21 @@ public:
     // (a voice's tag: "fr", "en-us"); false with the reason on failure.
     static bool write(const QString &path, const QString &language, std::vector<Entry> entries,
                       QString *error);
+    enum class Checked { Whole, AsUsed };
     // Null when the file is missing (damage stays empty) or refused (damage
     // says why).
-    static std::unique_ptr<SoundIndex> open(const QString &path, QString *damage);
+    static std::unique_ptr<SoundIndex> open(const QString &path, QString *damage,
+                                            Checked checked = Checked::Whole);
     // The same from the file's bytes.
-    static std::unique_ptr<SoundIndex> read(const QByteArray &file, QString *damage);
+    static std::unique_ptr<SoundIndex> read(const QByteArray &file, QString *damage,
+                                            Checked checked = Checked::Whole);
 
     QString language() const { return m_language; }
-    qsizetype size() const { return qsizetype(m_lines.size()); }
-    qsizetype bytes() const { return m_text.size() + qsizetype(m_lines.size() * sizeof(quint32)); }
+    // The number of words its heading gives (checked when read Whole).
+    qsizetype size() const { return m_count; }
+    qsizetype bytes() const { return m_text.size(); }
+    // What a lookup found damaged; empty while nothing was.
+    QString damage() const { return m_damage; }
 
     struct Found
     {
@@ -52,13 +65,25 @@ public:
     static constexpr qsizetype maxWordBytes = 128;
 
 private:
+    struct Line
+    {
+        QByteArrayView key;
+        QByteArrayView word;
+        qsizetype next;
+    };
+
     SoundIndex() = default;
-    QByteArrayView keyAt(size_t line) const;
-    QString wordAt(size_t line) const;
-    void collect(QByteArrayView key, bool sameKey, std::vector<Found> &found) const;
+    std::optional<QString> checkWhole() const;
+    qsizetype lineStartAt(qsizetype at) const;
+    std::optional<Line> lineAt(qsizetype start) const;
+    std::optional<Line> keyAt(qsizetype start) const;
+    bool collect(QByteArrayView key, bool sameKey, std::vector<Found> &found,
+                 qsizetype &from) const;
 
     QString m_language;
     QByteArray m_text;
-    std::vector<quint32> m_lines;
+    qsizetype m_body = 0; // where the first line starts
+    qsizetype m_count = 0;
     std::bitset<128> m_alphabet;
+    mutable QString m_damage;
 };

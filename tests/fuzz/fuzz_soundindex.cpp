@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound index reader: any file is refused with a reason or read whole,
-// and what is read answers lookups without harm.
+// The sound index reader: any file is refused with a reason or read, and
+// what is read answers lookups without harm. Read whole, its lookups are
+// those of the same file checked as used.
 //
 // Input: the file.
 
@@ -12,14 +13,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray file(reinterpret_cast<const char *>(data), qsizetype(size));
     QString damage;
-    const auto index = SoundIndex::read(file, &damage);
-    FUZZ_CHECK(bool(index) == damage.isEmpty(), Fuzz::shown(file));
-    if (!index)
+    const auto whole = SoundIndex::read(file, &damage);
+    FUZZ_CHECK(bool(whole) == damage.isEmpty(), Fuzz::shown(file));
+    damage.clear();
+    const auto asUsed = SoundIndex::read(file, &damage, SoundIndex::Checked::AsUsed);
+    FUZZ_CHECK(bool(asUsed) == damage.isEmpty(), Fuzz::shown(file));
+    FUZZ_CHECK(asUsed || !whole, Fuzz::shown(file));
+    if (!asUsed)
         return 0;
-    FUZZ_CHECK(index->size() <= SoundIndex::maxEntries, Fuzz::shown(file));
-    for (const QByteArray key : {QByteArray("bato"), QByteArray("naIt"), QByteArray("a")}) {
-        for (const SoundIndex::Found &found : index->near(key))
-            FUZZ_CHECK(!found.word.isEmpty(), Fuzz::shown(file));
+    FUZZ_CHECK(asUsed->size() <= SoundIndex::maxEntries, Fuzz::shown(file));
+    for (const QByteArray &key : {QByteArray("bato"), QByteArray("naIt"), QByteArray("a")}) {
+        const auto found = asUsed->near(key);
+        for (const SoundIndex::Found &one : found)
+            FUZZ_CHECK(!one.word.isEmpty(), Fuzz::shown(file));
+        if (whole) {
+            const auto wholeFound = whole->near(key);
+            FUZZ_CHECK(found.size() == wholeFound.size() && asUsed->damage().isEmpty(),
+                       Fuzz::shown(file));
+        }
     }
     return 0;
 }

@@ -396,6 +396,11 @@ int soundIndex(const QStringList &args)
         printError(out % u": "_s % reason);
         return failed;
     }
+    // Read back and checked whole, as the program checks only what it uses.
+    if (!SoundIndex::open(out, &reason)) {
+        printError(out % u": "_s % reason);
+        return failed;
+    }
     return ok;
 }
 
