@@ -11,6 +11,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class DictionaryContainer;
 struct CompoundRules;
@@ -18,6 +19,7 @@ class DictionaryLists;
 class SoundIndex;
 class TextEncoding;
 class UserDictionary;
+class WordList;
 
 // The spell checker: one open dictionary, its encoding, the user dictionary,
 // the word test and the suggestion search. The program keeps one for the whole
@@ -121,6 +123,12 @@ private:
     // lowered by how alike they sound, for the merge with the others.
     void offerSoundAlikes(const QString &word, bool capital,
                           std::vector<std::pair<qint64, QString>> &scored);
+
+    // Each dictionary list the search has read, its lines grouped by the
+    // letter a search compares first; dropped with the dictionary.
+    struct LinesByLetter;
+    const std::vector<quint32> *linesWithLetter(const WordList &list, bool fromStart, QChar letter);
+    std::shared_ptr<LinesByLetter> m_linesByLetter;
 
     SpellingHost m_host;
     std::shared_ptr<const TextEncoding> m_encoding;
