@@ -308,6 +308,15 @@ struct Quality
         std::printf("  %-9s first right %5.1f%%   right in top 7 %5.1f%%   accepted %4d\n", who,
                     share(first), share(top7), words - flagged);
     }
+    // The same of the misspellings the dictionary does not accept: a real
+    // word written for another («there» for «their») is never looked at.
+    void printNonWords(const char *who) const
+    {
+        if (flagged == words || flagged == 0)
+            return;
+        std::printf("  %-9s of the %d not accepted: first right %5.1f%%   right in top 7 %5.1f%%\n",
+                    who, flagged, 100.0 * first / flagged, 100.0 * top7 / flagged);
+    }
     // "top-1 / top-7 (accepted)", for the summary table.
     QString cell() const
     {
@@ -561,6 +570,11 @@ void suggestionQuality(bool withHunspell)
             f.sound.print("+ sound");
         if (f.hasHunspell)
             f.hunspell.print("hunspell");
+        f.off.printNonWords("Merrivox");
+        if (f.hasSound)
+            f.sound.printNonWords("+ sound");
+        if (f.hasHunspell)
+            f.hunspell.printNonWords("hunspell");
         else if (withHunspell)
             std::printf("  hunspell  (no %s dictionary: skipped)\n", qPrintable(row.hunspell));
         summary.append(u"| %1 | %2 | %3 | %4 | %5 | %6 / %7 |"_s.arg(
