@@ -410,7 +410,8 @@ void MagicSpeller::offerSoundAlikes(const QString &word, bool capital,
 {
     const QString language = m_soundIndex->language();
     auto keyOf = [&](const QString &text) {
-        return SoundKey::fromPhonemes(m_phonemes(SoundKey::spoken(text, language), language));
+        return SoundKey::fromPhonemes(m_phonemes(SoundKey::spoken(text, language), language),
+                                      language);
     };
     const QByteArray key = keyOf(word);
     const auto nearby = m_soundIndex->near(key);
