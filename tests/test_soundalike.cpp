@@ -152,6 +152,10 @@ void TestSoundAlike::offeredFirst_data()
     addRow("by sound, s for c or z", u"Spanish"_s, u"serca"_s, u"cerca"_s);
     addRow("by sound, y for ll", u"Spanish"_s, u"caye"_s, u"calle"_s);
     addRow("by sound, y for ll", u"Spanish"_s, u"yave"_s, u"llave"_s);
+    addRow("the common word", u"US"_s, u"wamon"_s, u"woman"_s);
+    addRow("the common word", u"US"_s, u"brocken"_s, u"broken"_s);
+    addRow("the common word", u"Br"_s, u"yers"_s, u"years"_s);
+    addRow("the common word", u"Br"_s, u"traing"_s, u"trying"_s);
     addRow("by sound, but for a vowel", u"US"_s, u"dinasor"_s, u"dinosaur"_s);
     addRow("by sound, but for a vowel", u"Br"_s, u"stoped"_s, u"stopped"_s);
     addRow("by sound, but for a vowel", u"Italian"_s, u"percio"_s, u"perciò"_s);

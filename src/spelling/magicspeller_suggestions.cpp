@@ -12,6 +12,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <numeric>
@@ -329,19 +330,10 @@ void MagicSpeller::getSuggestions(const QString &original)
     std::vector<std::pair<qint64, QString>> scored = best.scored();
     if (soundAlike) {
         // Twice the letter distance, a swap of neighbours as one letter,
-        // merged with the words that sound alike; of equal scores the one
-        // the dictionary keeps first, as with letters alone.
+        // merged with the words that sound alike, best first.
         for (auto &[score, candidate] : scored)
             score *= 2;
         offerSoundAlikes(word, MagicSpeller_isUppercase(word.first(1)), scored);
-        std::vector<std::pair<std::pair<qint64, double>, QString>> ranked;
-        ranked.reserve(scored.size());
-        for (auto &[score, candidate] : scored)
-            ranked.push_back({{score, dictionaryRank(candidate)}, std::move(candidate)});
-        std::stable_sort(ranked.begin(), ranked.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
-        for (size_t i = 0; i < ranked.size(); ++i)
-            scored[i] = {ranked[i].first.first, std::move(ranked[i].second)};
     }
     for (const auto &kept : scored)
         MagicSpeller_wordSuggestions.append(kept.second);
@@ -418,16 +410,22 @@ void MagicSpeller::offerSoundAlikes(const QString &word, bool capital,
 
     // Each candidate's score by letters and by sound; a word found by
     // letters alone may yet count a letter closer by its vowels (below).
+    // English dictionaries hold their words from the most common on: there
+    // a rare word counts up to a letter and a half further than a common
+    // one. Measured on all the sets of misspellings.
+    const bool byCommonness = language.startsWith(u"en"_s, Qt::CaseInsensitive);
     struct Candidate
     {
-        qint64 letters = std::numeric_limits<qint64>::max();
-        qint64 sound = std::numeric_limits<qint64>::max();
+        qint64 letters = std::numeric_limits<qint64>::max() / 2;
+        qint64 sound = std::numeric_limits<qint64>::max() / 2;
+        double rank = 0;
+        double rarity = 0;
         bool byLetters = false;
         bool keyed = false;
-        qint64 best() const { return std::min(letters, sound); }
-        qint64 atBest() const
+        double best() const { return double(std::min(letters, sound)) + rarity; }
+        double atBest() const
         {
-            return std::min(byLetters && !keyed ? letters - 2 : letters, sound);
+            return double(std::min(byLetters && !keyed ? letters - 2 : letters, sound)) + rarity;
         }
     };
     std::vector<Candidate> candidates(scored.size());
@@ -482,10 +480,17 @@ void MagicSpeller::offerSoundAlikes(const QString &word, bool capital,
             if (texts.size() == shown)
                 return candidates[i].best();
         }
-        return std::numeric_limits<qint64>::max();
+        return std::numeric_limits<double>::max();
     };
+    for (Candidate &c : candidates) {
+        // Of equal scores the one the dictionary keeps first, as with
+        // letters alone.
+        c.rank = dictionaryRank(scored[size_t(&c - candidates.data())].second);
+        if (byCommonness)
+            c.rarity = 3 * std::sqrt(std::max(0.0, c.rank));
+    }
     for (;;) {
-        const qint64 last = lastShown();
+        const double last = lastShown();
         size_t next = candidates.size();
         for (size_t i = 0; i < candidates.size(); ++i) {
             const Candidate &c = candidates[i];
@@ -501,8 +506,18 @@ void MagicSpeller::offerSoundAlikes(const QString &word, bool capital,
         if (theirs != key && SoundKey::consonants(theirs) == consonants)
             c.letters -= 2;
     }
-    for (size_t i = 0; i < scored.size(); ++i)
-        scored[i].first = candidates[i].best();
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const Candidate &x = candidates[a];
+        const Candidate &y = candidates[b];
+        return x.best() < y.best() || (x.best() == y.best() && x.rank < y.rank);
+    });
+    std::vector<std::pair<qint64, QString>> ranked;
+    ranked.reserve(scored.size());
+    for (const size_t i : order)
+        ranked.emplace_back(std::min(candidates[i].letters, candidates[i].sound),
+                            std::move(scored[i].second));
+    scored = std::move(ranked);
 }
 
 void MagicSpeller::getSuggestionsSearchCriteria(const QString &original, const QString &listName)
