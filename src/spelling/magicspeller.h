@@ -120,7 +120,8 @@ private:
     const SoundIndex *soundIndex();
     double dictionaryRank(const QString &word) const;
     // The words that sound like word, each with its letter distance
-    // lowered by how alike they sound, for the merge with the others.
+    // lowered by how alike they sound, merged with the candidates by
+    // letters in scored, and all of them put in order, best first.
     void offerSoundAlikes(const QString &word, bool capital,
                           std::vector<std::pair<qint64, QString>> &scored);
 
