@@ -308,6 +308,15 @@ struct Quality
         std::printf("  %-9s first right %5.1f%%   right in top 7 %5.1f%%   accepted %4d\n", who,
                     share(first), share(top7), words - flagged);
     }
+    // The same of the misspellings the dictionary does not accept: a real
+    // word written for another («there» for «their») is never looked at.
+    void printNonWords(const char *who) const
+    {
+        if (flagged == words || flagged == 0)
+            return;
+        std::printf("  %-9s of the %d not accepted: first right %5.1f%%   right in top 7 %5.1f%%\n",
+                    who, flagged, 100.0 * first / flagged, 100.0 * top7 / flagged);
+    }
     // "top-1 / top-7 (accepted)", for the summary table.
     QString cell() const
     {
@@ -435,6 +444,10 @@ std::unique_ptr<MagicSpeller> openSpeller(const QString &languageCode)
     return speller;
 }
 
+// Where --lists sends every list, to see which words are missed and to
+// check that a change leaves the lists as they were.
+FILE *listsOut = nullptr;
+
 // Ours without and with words that sound alike, and hunspell's, on one set
 // with one language's dictionaries; times in ms a word.
 struct SetFigures
@@ -444,13 +457,14 @@ struct SetFigures
     double offMs = 0, soundMs = 0, soundMedianMs = 0, soundWorstMs = 0;
 };
 
-SetFigures measureSet(const MisspellingSet &set, const QString &languageCode,
-                      const QString &hunspellDictionary, EspeakSynthesizer *espeak,
-                      bool withHunspell)
+SetFigures measureSet(const QString &setName, const MisspellingSet &set,
+                      const QString &languageCode, const QString &hunspellDictionary,
+                      EspeakSynthesizer *espeak, bool withHunspell)
 {
     SetFigures figures;
     auto run = [&](MagicSpeller &speller, Quality &quality, double &ms, double *medianMs,
                    double *worstMs) {
+        const char *mode = speller.soundAlike() ? "sound" : "letters";
         std::vector<double> times;
         QElapsedTimer timer;
         timer.start();
@@ -462,6 +476,15 @@ SetFigures measureSet(const MisspellingSet &set, const QString &languageCode,
             if (&word != &set.order.front())
                 times.push_back(double(one.nsecsElapsed()) / 1e6);
             quality.add(wrong, speller.MagicSpeller_wordSuggestions, set.targets.at(word));
+            if (listsOut) {
+                QStringList targets(set.targets.at(word).cbegin(), set.targets.at(word).cend());
+                targets.sort();
+                std::fprintf(listsOut, "%s\t%s\t%s\t%s\t%s\t%s\n", qPrintable(setName),
+                             qPrintable(languageCode), mode, qPrintable(word),
+                             wrong ? qPrintable(speller.MagicSpeller_wordSuggestions.join(u' '))
+                                   : "(accepted)",
+                             qPrintable(targets.join(u' ')));
+            }
         }
         ms = double(timer.nsecsElapsed()) / 1e6 / std::max<qsizetype>(1, set.order.size());
         if (medianMs && !times.empty()) {
@@ -537,7 +560,7 @@ void suggestionQuality(bool withHunspell)
             continue;
         }
         const SetFigures f =
-            measureSet(set, row.language, row.hunspell, espeak.get(), withHunspell);
+            measureSet(row.set, set, row.language, row.hunspell, espeak.get(), withHunspell);
         std::printf("%s on %s: %lld misspellings (%.2f ms a word; sound alike %.2f ms, median "
                     "%.2f ms, worst %.1f ms)\n",
                     qPrintable(row.set), qPrintable(row.language), qlonglong(set.order.size()),
@@ -547,6 +570,11 @@ void suggestionQuality(bool withHunspell)
             f.sound.print("+ sound");
         if (f.hasHunspell)
             f.hunspell.print("hunspell");
+        f.off.printNonWords("Merrivox");
+        if (f.hasSound)
+            f.sound.printNonWords("+ sound");
+        if (f.hasHunspell)
+            f.hunspell.printNonWords("hunspell");
         else if (withHunspell)
             std::printf("  hunspell  (no %s dictionary: skipped)\n", qPrintable(row.hunspell));
         summary.append(u"| %1 | %2 | %3 | %4 | %5 | %6 / %7 |"_s.arg(
@@ -578,10 +606,23 @@ int main(int argc, char **argv)
     //   --quality-only          just the suggestion quality
     //   --hunspell-quality      also hunspell's suggestions on the misspelling
     //                           lists (some minutes)
+    //   --lists FILE            every suggestion list of the quality figures,
+    //                           a line each: set, language, letters or sound,
+    //                           misspelling, the list, the words meant
     bool comparisons = true;
     bool timings = true;
     bool hunspellQuality = false;
     for (int i = 1; i < argc;) {
+        if (std::strcmp(argv[i], "--lists") == 0 && i + 1 < argc) {
+            listsOut = std::fopen(argv[i + 1], "w");
+            if (!listsOut) {
+                std::fprintf(stderr, "%s cannot be written\n", argv[i + 1]);
+                return 1;
+            }
+            std::copy(argv + i + 2, argv + argc, argv + i);
+            argc -= 2;
+            continue;
+        }
         const bool timingsOnly = std::strcmp(argv[i], "--timings-only") == 0;
         const bool qualityOnly = std::strcmp(argv[i], "--quality-only") == 0;
         const bool quality = std::strcmp(argv[i], "--hunspell-quality") == 0;
@@ -609,5 +650,7 @@ int main(int argc, char **argv)
         }
         suggestionQuality(hunspellQuality);
     }
+    if (listsOut)
+        std::fclose(listsOut);
     return 0;
 }

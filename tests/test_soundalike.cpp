@@ -148,6 +148,14 @@ void TestSoundAlike::offeredFirst_data()
     addRow("by sound", u"German"_s, u"Fater"_s, u"Vater"_s);
     addRow("by sound", u"Spanish"_s, u"kiero"_s, u"quiero"_s);
     addRow("by sound", u"Icelandic"_s, u"stelba"_s, u"stelpa"_s);
+    addRow("by sound, s for c or z", u"Spanish"_s, u"aser"_s, u"hacer"_s);
+    addRow("by sound, s for c or z", u"Spanish"_s, u"serca"_s, u"cerca"_s);
+    addRow("by sound, y for ll", u"Spanish"_s, u"caye"_s, u"calle"_s);
+    addRow("by sound, y for ll", u"Spanish"_s, u"yave"_s, u"llave"_s);
+    addRow("the common word", u"US"_s, u"wamon"_s, u"woman"_s);
+    addRow("the common word", u"US"_s, u"brocken"_s, u"broken"_s);
+    addRow("the common word", u"Br"_s, u"yers"_s, u"years"_s);
+    addRow("the common word", u"Br"_s, u"traing"_s, u"trying"_s);
     addRow("by sound, but for a vowel", u"US"_s, u"dinasor"_s, u"dinosaur"_s);
     addRow("by sound, but for a vowel", u"Br"_s, u"stoped"_s, u"stopped"_s);
     addRow("by sound, but for a vowel", u"Italian"_s, u"percio"_s, u"perciò"_s);
@@ -247,7 +255,8 @@ void TestSoundAlike::anUnsuitableWordIsNeverOffered()
     const auto index = SoundIndex::open(SoundIndex::pathFor(dictionary(language)), &damage);
     QVERIFY2(index, qPrintable(damage));
     const QByteArray key = SoundKey::fromPhonemes(
-        m_espeak->phonemes(SoundKey::spoken(typed, index->language()), index->language()));
+        m_espeak->phonemes(SoundKey::spoken(typed, index->language()), index->language()),
+        index->language());
     bool sameSound = false;
     for (const SoundIndex::Found &found : index->near(key))
         sameSound = sameSound || (found.word == unsuitable && found.sameKey);

@@ -81,6 +81,7 @@ void MagicSpeller::MagicSpeller_initialize(const QString &dictionaryFile)
     m_windowX = int(std::trunc(screen.width() / 2.0 - 183));
     m_windowY = int(std::trunc(screen.height() / 2.0 - 193));
     m_db.reset();
+    m_linesByLetter.reset();
     m_unsuitable = UnsuitableWords::forDictionaryFile(dictionaryFile);
     const SpellingLanguage *language = SpellingLanguages::forDictionaryFile(dictionaryFile);
     m_compounds = language ? CompoundRules::forLanguage(language->code) : nullptr;

@@ -11,6 +11,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class DictionaryContainer;
 struct CompoundRules;
@@ -18,6 +19,7 @@ class DictionaryLists;
 class SoundIndex;
 class TextEncoding;
 class UserDictionary;
+class WordList;
 
 // The spell checker: one open dictionary, its encoding, the user dictionary,
 // the word test and the suggestion search. The program keeps one for the whole
@@ -120,9 +122,16 @@ private:
     void refuseSoundIndex(const QString &damage);
     double dictionaryRank(const QString &word) const;
     // The words that sound like word, each with its letter distance
-    // lowered by how alike they sound, for the merge with the others.
+    // lowered by how alike they sound, merged with the candidates by
+    // letters in scored, and all of them put in order, best first.
     void offerSoundAlikes(const QString &word, bool capital,
                           std::vector<std::pair<qint64, QString>> &scored);
+
+    // Each dictionary list the search has read, its lines grouped by the
+    // letter a search compares first; dropped with the dictionary.
+    struct LinesByLetter;
+    const std::vector<quint32> *linesWithLetter(const WordList &list, bool fromStart, QChar letter);
+    std::shared_ptr<LinesByLetter> m_linesByLetter;
 
     SpellingHost m_host;
     std::shared_ptr<const TextEncoding> m_encoding;

@@ -9,11 +9,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <numeric>
+#include <unordered_map>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -42,10 +45,27 @@ QString shownCandidate(QStringView line, bool capitalise, const TextEncoding &en
 
 // The edit distance when it is at most limit; otherwise some value above it.
 // Stops as soon as every way through the table costs more than limit.
+// What two words share at their starts and ends costs no edit, with or
+// without swaps, so only the parts between are compared: a candidate shares
+// its first or last letters with the word by the way it was found.
+void trimShared(QStringView &a, QStringView &b)
+{
+    const qsizetype shorter = std::min(a.size(), b.size());
+    qsizetype start = 0;
+    while (start < shorter && a[start] == b[start])
+        ++start;
+    qsizetype end = 0;
+    while (end < shorter - start && a[a.size() - 1 - end] == b[b.size() - 1 - end])
+        ++end;
+    a = a.sliced(start, a.size() - start - end);
+    b = b.sliced(start, b.size() - start - end);
+}
+
 qint64 editDistanceWithin(QStringView a, QStringView b, qint64 limit, std::vector<qint64> &row)
 {
     if (std::abs(a.size() - b.size()) > limit)
         return limit + 1;
+    trimShared(a, b);
     if (a.isEmpty())
         return b.size();
     if (b.isEmpty())
@@ -75,12 +95,14 @@ qint64 swapDistanceWithin(QStringView a, QStringView b, qint64 limit, std::vecto
 {
     if (std::abs(a.size() - b.size()) > limit)
         return limit + 1;
+    trimShared(a, b);
     if (a.isEmpty())
         return b.size();
     if (b.isEmpty())
         return a.size();
     const size_t width = size_t(b.size()) + 1;
-    rows.assign(3 * width, 0);
+    // Every cell is written before it is read.
+    rows.resize(3 * width);
     // Rows i - 2, i - 1 and i of the table, in turn.
     auto row = [&](qsizetype i) {
         return rows.data() + size_t(i % 3) * width;
@@ -178,6 +200,38 @@ private:
 
 } // namespace
 
+struct MagicSpeller::LinesByLetter
+{
+    struct Lines
+    {
+        QHash<char16_t, std::vector<quint32>> byLetter;
+    };
+    // The start and the end lists apart: one list could be asked for both.
+    std::unordered_map<const WordList *, Lines> start, end;
+};
+
+const std::vector<quint32> *MagicSpeller::linesWithLetter(const WordList &list, bool fromStart,
+                                                          QChar letter)
+{
+    if (!m_linesByLetter)
+        m_linesByLetter = std::make_shared<LinesByLetter>();
+    auto &lists = fromStart ? m_linesByLetter->start : m_linesByLetter->end;
+    auto it = lists.find(&list);
+    if (it == lists.end()) {
+        LinesByLetter::Lines lines;
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const QStringView l = list.loweredLine(i);
+            if (!l.isEmpty())
+                lines.byLetter[(fromStart ? l.front() : l.back()).unicode()].push_back(quint32(i));
+        }
+        for (auto &each : lines.byLetter)
+            each.shrink_to_fit();
+        it = lists.emplace(&list, std::move(lines)).first;
+    }
+    const auto found = it->second.byLetter.constFind(letter.unicode());
+    return found == it->second.byLetter.cend() ? nullptr : &*found;
+}
+
 template<typename Found>
 void MagicSpeller::scanCandidates(const QString &word, const QString &listName, Found found)
 {
@@ -195,8 +249,8 @@ void MagicSpeller::scanCandidates(const QString &word, const QString &listName, 
             const QStringView l = list.loweredLine(i);
             if (l.size() < k)
                 continue;
-            const bool shares = fromStart ? l.front() == prefix.front() && l.startsWith(prefix)
-                                          : l.back() == suffix.back() && l.endsWith(suffix);
+            const bool shares = fromStart ? l.front() == prefix.front() && l.first(k) == prefix
+                                          : l.back() == suffix.back() && l.last(k) == suffix;
             if (shares)
                 found(list.line(i), capital);
         }
@@ -210,8 +264,22 @@ void MagicSpeller::scanCandidates(const QString &word, const QString &listName, 
         }
         return;
     }
-    scan(m_db->list(WordListNames::startList(listName, lower, *m_encoding)), true);
-    scan(m_db->list(WordListNames::endList(listName, lower, *m_encoding)), false);
+    // A dictionary list is long: only its lines with the letter compared
+    // first are looked at, in the order the list has them.
+    auto scanByLetter = [&](const WordList &list, bool fromStart) {
+        const QStringView shared = fromStart ? prefix : suffix;
+        const auto *lines =
+            linesWithLetter(list, fromStart, fromStart ? shared.front() : shared.back());
+        if (!lines)
+            return;
+        for (const quint32 i : *lines) {
+            const QStringView l = list.loweredLine(i);
+            if (l.size() >= k && (fromStart ? l.first(k) : l.last(k)) == shared)
+                found(list.line(i), capital);
+        }
+    };
+    scanByLetter(m_db->list(WordListNames::startList(listName, lower, *m_encoding)), true);
+    scanByLetter(m_db->list(WordListNames::endList(listName, lower, *m_encoding)), false);
 }
 
 void MagicSpeller::getSuggestions(const QString &original)
@@ -262,19 +330,10 @@ void MagicSpeller::getSuggestions(const QString &original)
     std::vector<std::pair<qint64, QString>> scored = best.scored();
     if (soundAlike) {
         // Twice the letter distance, a swap of neighbours as one letter,
-        // merged with the words that sound alike; of equal scores the one
-        // the dictionary keeps first, as with letters alone.
+        // merged with the words that sound alike, best first.
         for (auto &[score, candidate] : scored)
             score *= 2;
         offerSoundAlikes(word, MagicSpeller_isUppercase(word.first(1)), scored);
-        std::vector<std::pair<std::pair<qint64, double>, QString>> ranked;
-        ranked.reserve(scored.size());
-        for (auto &[score, candidate] : scored)
-            ranked.push_back({{score, dictionaryRank(candidate)}, std::move(candidate)});
-        std::stable_sort(ranked.begin(), ranked.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
-        for (size_t i = 0; i < ranked.size(); ++i)
-            scored[i] = {ranked[i].first.first, std::move(ranked[i].second)};
     }
     for (const auto &kept : scored)
         MagicSpeller_wordSuggestions.append(kept.second);
@@ -349,24 +408,43 @@ void MagicSpeller::offerSoundAlikes(const QString &word, bool capital,
                                     std::vector<std::pair<qint64, QString>> &scored)
 {
     const QString language = m_soundIndex->language();
-    const QByteArray key =
-        SoundKey::fromPhonemes(m_phonemes(SoundKey::spoken(word, language), language));
-    const std::vector<SoundIndex::Found> near = m_soundIndex->near(key);
+    auto keyOf = [&](const QString &text) {
+        return SoundKey::fromPhonemes(m_phonemes(SoundKey::spoken(text, language), language),
+                                      language);
+    };
+    const QByteArray key = keyOf(word);
+    const auto nearby = m_soundIndex->near(key);
     if (!m_soundIndex->damage().isEmpty()) {
         refuseSoundIndex(m_soundIndex->damage());
         return;
     }
-    // A word of letters near the one typed that sounds like it but for its
-    // vowels («dinosaur» for «dinasor») counts a letter closer: children
-    // hear vowels least. Measured on children's misspellings.
-    const QByteArray consonants = SoundKey::consonants(key);
-    for (auto &[score, candidate] : scored) {
-        const QByteArray theirs = SoundKey::fromPhonemes(
-            m_phonemes(SoundKey::spoken(candidate, language), language));
-        if (theirs != key && SoundKey::consonants(theirs) == consonants)
-            score -= 2;
+
+    // Each candidate's score by letters and by sound; a word found by
+    // letters alone may yet count a letter closer by its vowels (below).
+    // English dictionaries hold their words from the most common on: there
+    // a rare word counts up to a letter and a half further than a common
+    // one. Measured on all the sets of misspellings.
+    const bool byCommonness = language.startsWith(u"en"_s, Qt::CaseInsensitive);
+    struct Candidate
+    {
+        qint64 letters = std::numeric_limits<qint64>::max() / 2;
+        qint64 sound = std::numeric_limits<qint64>::max() / 2;
+        double rank = 0;
+        double rarity = 0;
+        bool byLetters = false;
+        bool keyed = false;
+        double best() const { return double(std::min(letters, sound)) + rarity; }
+        double atBest() const
+        {
+            return double(std::min(byLetters && !keyed ? letters - 2 : letters, sound)) + rarity;
+        }
+    };
+    std::vector<Candidate> candidates(scored.size());
+    for (size_t i = 0; i < scored.size(); ++i) {
+        candidates[i].letters = scored[i].first;
+        candidates[i].byLetters = true;
     }
-    for (const SoundIndex::Found &found : near) {
+    for (const SoundIndex::Found &found : nearby) {
         const QString candidate = shownCandidate(found.word, capital, *m_encoding);
         if (candidate == word || m_unsuitable.contains(candidate))
             continue;
@@ -380,11 +458,77 @@ void MagicSpeller::offerSoundAlikes(const QString &word, bool capital,
                                                          : 2 * distance - 2;
         const auto same = std::find_if(scored.begin(), scored.end(),
                                        [&](const auto &kept) { return kept.second == candidate; });
-        if (same == scored.end())
+        if (same == scored.end()) {
             scored.emplace_back(score, candidate);
-        else
-            same->first = std::min(same->first, score);
+            candidates.push_back({});
+            candidates.back().sound = score;
+        } else {
+            Candidate &c = candidates[size_t(same - scored.begin())];
+            c.sound = std::min(c.sound, score);
+        }
     }
+
+    // A word of letters near the one typed that sounds like it but for its
+    // vowels («dinosaur» for «dinasor») counts a letter closer: children
+    // hear vowels least. Measured on children's misspellings.
+    // The voice is asked only about words that could then be shown: each
+    // time about the one that could score best, until none left could
+    // come before the last of those shown.
+    const QByteArray consonants = SoundKey::consonants(key);
+    const size_t shown = size_t(std::max<qint64>(1, MagicSpeller_maxSuggestions));
+    std::vector<size_t> order(candidates.size());
+    auto lastShown = [&] {
+        std::iota(order.begin(), order.end(), size_t(0));
+        std::sort(order.begin(), order.end(),
+                  [&](size_t a, size_t b) { return candidates[a].best() < candidates[b].best(); });
+        // The same text twice is shown once.
+        std::vector<const QString *> texts;
+        for (const size_t i : order) {
+            const QString &text = scored[i].second;
+            if (std::none_of(texts.begin(), texts.end(),
+                             [&](const QString *t) { return *t == text; }))
+                texts.push_back(&text);
+            if (texts.size() == shown)
+                return candidates[i].best();
+        }
+        return std::numeric_limits<double>::max();
+    };
+    for (Candidate &c : candidates) {
+        // Of equal scores the one the dictionary keeps first, as with
+        // letters alone.
+        c.rank = dictionaryRank(scored[size_t(&c - candidates.data())].second);
+        if (byCommonness)
+            c.rarity = 3 * std::sqrt(std::max(0.0, c.rank));
+    }
+    for (;;) {
+        const double last = lastShown();
+        size_t next = candidates.size();
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            const Candidate &c = candidates[i];
+            if (c.byLetters && !c.keyed && c.atBest() <= last &&
+                (next == candidates.size() || c.atBest() < candidates[next].atBest()))
+                next = i;
+        }
+        if (next == candidates.size())
+            break;
+        Candidate &c = candidates[next];
+        c.keyed = true;
+        const QByteArray theirs = keyOf(scored[next].second);
+        if (theirs != key && SoundKey::consonants(theirs) == consonants)
+            c.letters -= 2;
+    }
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const Candidate &x = candidates[a];
+        const Candidate &y = candidates[b];
+        return x.best() < y.best() || (x.best() == y.best() && x.rank < y.rank);
+    });
+    std::vector<std::pair<qint64, QString>> ranked;
+    ranked.reserve(scored.size());
+    for (const size_t i : order)
+        ranked.emplace_back(std::min(candidates[i].letters, candidates[i].sound),
+                            std::move(scored[i].second));
+    scored = std::move(ranked);
 }
 
 void MagicSpeller::getSuggestionsSearchCriteria(const QString &original, const QString &listName)

@@ -33,6 +33,18 @@ QByteArray fromPhonemes(QStringView phonemes)
     return key.size() > maxLength ? QByteArray() : key;
 }
 
+QByteArray fromPhonemes(QStringView phonemes, QStringView language)
+{
+    QByteArray key = fromPhonemes(phonemes);
+    if (language.startsWith(u"es", Qt::CaseInsensitive)) {
+        // The voice speaks as in northern Spain, where «cerca» and «serca»,
+        // «calle» and «caye» differ; few children hear it so.
+        key.replace("l^", "J^");
+        key.replace('T', 's');
+    }
+    return key;
+}
+
 bool near(QByteArrayView a, QByteArrayView b)
 {
     if (a.size() > b.size())

@@ -20,6 +20,9 @@ QString spoken(const QString &word, QStringView language);
 // The key of the voice engine's phonemes: printable ASCII, no marks; empty
 // for phonemes that hold nothing else.
 QByteArray fromPhonemes(QStringView phonemes);
+// The same with the sounds that children of the language say alike made
+// one: Spanish «c», «z» and «s», and «ll» and «y», for most Spanish speakers.
+QByteArray fromPhonemes(QStringView phonemes, QStringView language);
 
 // Whether two keys are the same or one edit apart: one letter more, less or
 // other, or two neighbours swapped.

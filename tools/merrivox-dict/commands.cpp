@@ -382,8 +382,8 @@ int soundIndex(const QStringList &args)
         const WordList &list = lists.list(i);
         for (qsizetype line = 0; line < list.size(); ++line) {
             const QString word = list.line(line).toString();
-            const QByteArray key =
-                SoundKey::fromPhonemes(espeak()->phonemes(SoundKey::spoken(word, language), language));
+            const QByteArray key = SoundKey::fromPhonemes(
+                espeak()->phonemes(SoundKey::spoken(word, language), language), language);
             if (!key.isEmpty())
                 entries.push_back({key, word});
         }
