@@ -28,6 +28,8 @@ private slots:
     void anUnsuitableWordIsNeverOffered_data();
     void anUnsuitableWordIsNeverOffered();
     void theUsersOwnWordsComeBeforeEquallyGoodOnes();
+    void aWordWithAnApostropheIsOfferedOnceAsTyped_data();
+    void aWordWithAnApostropheIsOfferedOnceAsTyped();
 
 private:
     std::unique_ptr<MagicSpeller> speller(const QString &language, bool soundAlike);
@@ -168,6 +170,8 @@ void TestSoundAlike::offeredFirst_data()
     addRow("silent letter", u"Spanish"_s, u"ermano"_s, u"hermano"_s);
     addRow("swapped letters", u"Br"_s, u"freind"_s, u"friend"_s);
     addRow("swapped letters", u"German"_s, u"Kazte"_s, u"Katze"_s);
+    addRow("swapped at the start", u"US"_s, u"htikn"_s, u"think"_s);
+    addRow("swapped twice", u"US"_s, u"owudl"_s, u"would"_s);
     addRow("doubled letter", u"Br"_s, u"swiming"_s, u"swimming"_s);
     addRow("doubled letter", u"Br"_s, u"runing"_s, u"running"_s);
     addRow("doubled letter", u"Br"_s, u"happend"_s, u"happened"_s);
@@ -186,6 +190,37 @@ void TestSoundAlike::offeredFirst()
     const auto s = speller(language, true);
     s->getSuggestions(typed);
     QCOMPARE(s->MagicSpeller_wordSuggestions.value(0), meant);
+}
+
+void TestSoundAlike::aWordWithAnApostropheIsOfferedOnceAsTyped_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("twin");
+    QTest::newRow("French, none typed") << u"French"_s << u"lecole"_s << u"l'école"_s
+                                        << u"l\u2019école"_s;
+    QTest::newRow("French, curly") << u"French"_s << u"l\u2019ecole"_s << u"l\u2019école"_s
+                                   << u"l'école"_s;
+    QTest::newRow("French, straight") << u"French"_s << u"l'ecole"_s << u"l'école"_s
+                                      << u"l\u2019école"_s;
+    QTest::newRow("US, none typed") << u"US"_s << u"dont"_s << u"don't"_s << u"don\u2019t"_s;
+    QTest::newRow("US, curly") << u"US"_s << u"did\u2019nt"_s << u"didn\u2019t"_s
+                               << u"didn't"_s;
+}
+
+void TestSoundAlike::aWordWithAnApostropheIsOfferedOnceAsTyped()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, offered);
+    QFETCH(QString, twin);
+    const auto s = speller(language, true);
+    s->getSuggestions(typed);
+    QVERIFY2(s->MagicSpeller_wordSuggestions.contains(offered),
+             qPrintable(s->MagicSpeller_wordSuggestions.join(u' ')));
+    QVERIFY(!s->MagicSpeller_wordSuggestions.contains(twin));
+    QCOMPARE(s->MagicSpeller_wordSuggestions.size(), 7);
 }
 
 // Today's lists by letters alone, word for word, though the dictionary has

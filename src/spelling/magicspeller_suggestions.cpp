@@ -136,6 +136,33 @@ qint64 swapDistance(QStringView a, QStringView b)
     return swapDistanceWithin(a, b, std::numeric_limits<qint64>::max() - 1, rows);
 }
 
+// The word with two neighbouring letters swapped, and swapped again.
+std::vector<QString> swappedNeighbours(const QString &word)
+{
+    std::vector<QString> once;
+    for (qsizetype i = 0; i + 1 < word.size(); ++i) {
+        if (word[i] == word[i + 1])
+            continue;
+        QString swapped = word;
+        std::swap(swapped[i], swapped[i + 1]);
+        once.push_back(std::move(swapped));
+    }
+    std::vector<QString> all = once;
+    for (const QString &first : once) {
+        for (qsizetype i = 0; i + 1 < first.size(); ++i) {
+            if (first[i] == first[i + 1])
+                continue;
+            QString swapped = first;
+            std::swap(swapped[i], swapped[i + 1]);
+            if (swapped != word)
+                all.push_back(std::move(swapped));
+        }
+    }
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    return all;
+}
+
 // Whether the one edit between two near keys is a small one: a vowel for
 // another vowel («caffe», «caffè»), or a sound said once or twice («cità»,
 // «città»), which children hear least.
@@ -326,6 +353,16 @@ void MagicSpeller::getSuggestions(const QString &original)
             scanCandidates(word, WordListNames::lengthClass(std::min<qsizetype>(n - 2, 14)), score);
         if (n < 14)
             scanCandidates(word, WordListNames::lengthClass(n + 2), score);
+        // Two neighbours swapped, once or twice («tihs», «htikn»), which
+        // moves the first and the last letters the search goes by.
+        const bool capital = MagicSpeller_isUppercase(word.first(1));
+        for (const QString &swapped : swappedNeighbours(lowerCased(word))) {
+            const WordList &list = m_db->list(
+                WordListNames::index(swapped.size(), m_encoding->code(swapped.front()), false));
+            const qsizetype at = list.indexOfLowered(swapped);
+            if (at >= 0)
+                score(list.line(at), capital);
+        }
     }
     std::vector<std::pair<qint64, QString>> scored = best.scored();
     if (soundAlike) {
@@ -344,6 +381,22 @@ void MagicSpeller::getSuggestions(const QString &original)
             if (MagicSpeller_wordSuggestions[j] == MagicSpeller_wordSuggestions[i]) {
                 MagicSpeller_wordSuggestions.removeAt(i);
                 break;
+            }
+        }
+    }
+    if (soundAlike) {
+        // A word with an apostrophe is kept in both its forms («ti's»,
+        // «ti’s»): it is offered once, in the form the child types.
+        QStringList &list = MagicSpeller_wordSuggestions;
+        const bool curly = original.contains(u'\u2019');
+        auto straight = [](QString text) { return text.replace(u'\u2019', u'\''); };
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            for (qsizetype j = list.size() - 1; j > i; --j) {
+                if (straight(list[j]) != straight(list[i]))
+                    continue;
+                if (list[j].contains(u'\u2019') == curly)
+                    list[i] = list[j];
+                list.removeAt(j);
             }
         }
     }
