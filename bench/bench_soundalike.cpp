@@ -152,6 +152,10 @@ void measure(const SpellingLanguage &language, EspeakSynthesizer &espeak)
     QString damage;
     const auto index = SoundIndex::open(SoundIndex::pathFor(dictionary), &damage);
     const double opening = milliseconds(timer);
+    timer.start();
+    const bool readAsUsed = bool(SoundIndex::open(SoundIndex::pathFor(dictionary), &damage,
+                                                  SoundIndex::Checked::AsUsed));
+    const double reading = milliseconds(timer);
     const double held = index ? double(index->bytes()) / (1024 * 1024) : 0;
 
     speller->setSoundAlike([&espeak](const QString &text, const QString &tag) {
@@ -172,8 +176,9 @@ void measure(const SpellingLanguage &language, EspeakSynthesizer &espeak)
         return v[v.size() / 2];
     };
     auto worst = [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); };
-    std::printf("%-10s %8lld %5.1f MB %6.1f ms %6.1f ms   %5.2f / %5.2f ms   %5.2f / %5.2f ms%s\n",
+    std::printf("%-10s %8lld %5.1f MB %6.1f ms %6.1f ms %6.1f ms   %5.2f / %5.2f ms   %5.2f / %5.2f ms%s\n",
                 qPrintable(language.code), qlonglong(index ? index->size() : 0), held, opening,
+                readAsUsed ? reading : -1.0,
                 cold, median(sound), worst(sound), median(letters), worst(letters),
                 damage.isEmpty() ? "" : "  (damaged!)");
 }
@@ -212,9 +217,9 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("== A suggestion list with words that sound alike (%d misspellings a language) ==\n"
-                "           index:            read and  first    a list after it:\n"
-                "           words    holds    checked   list     sound alike       letters only\n"
-                "                                                median / worst    median / worst\n",
+                "           index:            read and  read     first    a list after it:\n"
+                "           words    holds    checked   alone    list     sound alike       letters only\n"
+                "                                                         median / worst    median / worst\n",
                 misspellingsPerLanguage);
     for (const SpellingLanguage &language : SpellingLanguages::all())
         measure(language, *espeak);

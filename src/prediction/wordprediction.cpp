@@ -189,6 +189,10 @@ QStringList WordPrediction::predict(const QString &textBeforeCaret)
     QStringList words;
     if (!m_presage)
         return words;
+    // The words that sound alike may be needed once a few letters are typed:
+    // their index is read on a thread of its own meanwhile.
+    if (m_speller.soundAlike())
+        m_speller.prepareSoundAlikes();
     const QString text = textBeforeCaret.right(contextChars);
     const qsizetype start = typedStart(text);
     const QString typed = text.mid(start);
