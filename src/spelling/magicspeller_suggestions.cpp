@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +32,25 @@ constexpr qint64 SameSound = 1'000'000;
 
 namespace {
 
+constexpr QChar Curly = u'\u2019';
+
+// Whether two candidates are shown as one word: the same text or, with
+// words that sound alike, a word the dictionary keeps with both apostrophes
+// («ti's», «ti’s»).
+bool shownAlike(const QString &a, const QString &b, bool soundAlike)
+{
+    if (a == b)
+        return true;
+    if (!soundAlike || a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const bool apostrophes = (a[i] == u'\'' || a[i] == Curly) && (b[i] == u'\'' || b[i] == Curly);
+        if (a[i] != b[i] && !apostrophes)
+            return false;
+    }
+    return true;
+}
+
 // The candidate as shown: with the word's capital when the word has one.
 QString shownCandidate(QStringView line, bool capitalise, const TextEncoding &encoding)
 {
@@ -43,8 +63,6 @@ QString shownCandidate(QStringView line, bool capitalise, const TextEncoding &en
     return candidate;
 }
 
-// The edit distance when it is at most limit; otherwise some value above it.
-// Stops as soon as every way through the table costs more than limit.
 // What two words share at their starts and ends costs no edit, with or
 // without swaps, so only the parts between are compared: a candidate shares
 // its first or last letters with the word by the way it was found.
@@ -61,7 +79,10 @@ void trimShared(QStringView &a, QStringView &b)
     b = b.sliced(start, b.size() - start - end);
 }
 
-qint64 editDistanceWithin(QStringView a, QStringView b, qint64 limit, std::vector<qint64> &row)
+// The distance when the table is not needed: one word empty once what they
+// share is left out, or lengths further apart than limit; else the words
+// are left with only their parts that differ.
+std::optional<qint64> distanceWithoutTable(QStringView &a, QStringView &b, qint64 limit)
 {
     if (std::abs(a.size() - b.size()) > limit)
         return limit + 1;
@@ -70,6 +91,15 @@ qint64 editDistanceWithin(QStringView a, QStringView b, qint64 limit, std::vecto
         return b.size();
     if (b.isEmpty())
         return a.size();
+    return std::nullopt;
+}
+
+// The edit distance when it is at most limit; otherwise some value above it.
+// Stops as soon as every way through the table costs more than limit.
+qint64 editDistanceWithin(QStringView a, QStringView b, qint64 limit, std::vector<qint64> &row)
+{
+    if (const auto plain = distanceWithoutTable(a, b, limit))
+        return *plain;
     row.resize(size_t(b.size()) + 1);
     std::iota(row.begin(), row.end(), qint64(0));
     for (qsizetype i = 1; i <= a.size(); ++i) {
@@ -93,13 +123,8 @@ qint64 editDistanceWithin(QStringView a, QStringView b, qint64 limit, std::vecto
 // The same with two neighbours swapped counted as one edit («teh», «the»).
 qint64 swapDistanceWithin(QStringView a, QStringView b, qint64 limit, std::vector<qint64> &rows)
 {
-    if (std::abs(a.size() - b.size()) > limit)
-        return limit + 1;
-    trimShared(a, b);
-    if (a.isEmpty())
-        return b.size();
-    if (b.isEmpty())
-        return a.size();
+    if (const auto plain = distanceWithoutTable(a, b, limit))
+        return *plain;
     const size_t width = size_t(b.size()) + 1;
     // Every cell is written before it is read.
     rows.resize(3 * width);
@@ -375,28 +400,17 @@ void MagicSpeller::getSuggestions(const QString &original)
     for (const auto &kept : scored)
         MagicSpeller_wordSuggestions.append(kept.second);
 
-    // The same text twice is shown once, where it first stands.
-    for (qsizetype i = MagicSpeller_wordSuggestions.size() - 1; i >= 1; --i) {
+    // The same word twice is shown once, where it first stands, in the form
+    // the child types its apostrophe.
+    QStringList &list = MagicSpeller_wordSuggestions;
+    const bool curly = original.contains(Curly);
+    for (qsizetype i = list.size() - 1; i >= 1; --i) {
         for (qsizetype j = 0; j < i; ++j) {
-            if (MagicSpeller_wordSuggestions[j] == MagicSpeller_wordSuggestions[i]) {
-                MagicSpeller_wordSuggestions.removeAt(i);
+            if (shownAlike(list[j], list[i], soundAlike)) {
+                if (list[i].contains(Curly) == curly)
+                    list[j] = list[i];
+                list.removeAt(i);
                 break;
-            }
-        }
-    }
-    if (soundAlike) {
-        // A word with an apostrophe is kept in both its forms («ti's»,
-        // «ti’s»): it is offered once, in the form the child types.
-        QStringList &list = MagicSpeller_wordSuggestions;
-        const bool curly = original.contains(u'\u2019');
-        auto straight = [](QString text) { return text.replace(u'\u2019', u'\''); };
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            for (qsizetype j = list.size() - 1; j > i; --j) {
-                if (straight(list[j]) != straight(list[i]))
-                    continue;
-                if (list[j].contains(u'\u2019') == curly)
-                    list[i] = list[j];
-                list.removeAt(j);
             }
         }
     }
@@ -534,7 +548,7 @@ void MagicSpeller::offerSoundAlikes(const QString &word, bool capital,
         std::iota(order.begin(), order.end(), size_t(0));
         std::sort(order.begin(), order.end(),
                   [&](size_t a, size_t b) { return candidates[a].best() < candidates[b].best(); });
-        // The same text twice is shown once.
+        // The same word twice is shown once.
         std::vector<const QString *> texts;
         for (const size_t i : order) {
             const QString &text = scored[i].second;

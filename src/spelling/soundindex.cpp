@@ -215,28 +215,10 @@ qsizetype SoundIndex::lineStartAt(qsizetype at) const
 
 std::optional<SoundIndex::Line> SoundIndex::lineAt(qsizetype start) const
 {
-    const char *const data = m_text.constData();
-    const qsizetype longest = std::min(m_text.size() - start, longestLine);
-    const char *const line = data + start;
-    const char *const end =
-        longest > 0 ? static_cast<const char *>(std::memchr(line, '\n', size_t(longest))) : nullptr;
-    const char *const tab =
-        end ? static_cast<const char *>(std::memchr(line, '\t', size_t(end - line))) : nullptr;
-    if (!tab || tab == line || tab - line > SoundKey::maxLength || end - tab - 1 > maxWordBytes
-        || end == tab + 1)
+    const auto line = keyAt(start);
+    if (!line || !validWord(line->word))
         return std::nullopt;
-    if (!std::all_of(line, tab, [](char c) { return uchar(c) > 0x20 && uchar(c) < 0x7F; }))
-        return std::nullopt;
-    bool ascii = true;
-    for (const char *c = tab + 1; c < end; ++c) {
-        const uchar u = uchar(*c);
-        if (u < 0x20 || u == 0x7F)
-            return std::nullopt;
-        ascii = ascii && u < 0x80;
-    }
-    if (!ascii && !QByteArrayView(tab + 1, end).isValidUtf8())
-        return std::nullopt;
-    return Line{QByteArrayView(line, tab), QByteArrayView(tab + 1, end), end - data + 1};
+    return line;
 }
 
 std::optional<SoundIndex::Line> SoundIndex::keyAt(qsizetype start) const
@@ -248,14 +230,13 @@ std::optional<SoundIndex::Line> SoundIndex::keyAt(qsizetype start) const
     const qsizetype rest = m_text.size() - start;
     const char *const tab = static_cast<const char *>(
         std::memchr(line, '\t', size_t(std::min(rest, SoundKey::maxLength + 1))));
-    if (!tab || tab == line
-        || !std::all_of(line, tab, [](char c) { return uchar(c) > 0x20 && uchar(c) < 0x7F; }))
+    if (!tab || !validKey(QByteArrayView(line, tab)))
         return std::nullopt;
     const char *const end = static_cast<const char *>(
         std::memchr(tab, '\n', size_t(std::min(rest - (tab - line), maxWordBytes + 2))));
     if (!end)
         return std::nullopt;
-    return Line{QByteArrayView(line, tab), {}, end - data + 1};
+    return Line{QByteArrayView(line, tab), QByteArrayView(tab + 1, end), end - data + 1};
 }
 
 bool SoundIndex::collect(QByteArrayView key, bool sameKey, std::vector<Found> &found,
