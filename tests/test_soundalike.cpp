@@ -122,6 +122,9 @@ void TestSoundAlike::offeredAmongTheSeven_data()
     addRow("doubled letter", u"Italian"_s, u"mama"_s, u"mamma"_s);
     addRow("doubled letter", u"Italian"_s, u"piza"_s, u"pizza"_s);
     addRow("doubled letter", u"Icelandic"_s, u"mama"_s, u"mamma"_s);
+    // «poesy's» and «poesy’s» take one place, so the seventh is one the
+    // voice was asked about.
+    addRow("by sound but for a vowel, after apostrophe twins", u"US"_s, u"poeses"_s, u"opuses"_s);
 }
 
 void TestSoundAlike::offeredAmongTheSeven()

@@ -553,7 +553,7 @@ void MagicSpeller::offerSoundAlikes(const QString &word, bool capital,
         for (const size_t i : order) {
             const QString &text = scored[i].second;
             if (std::none_of(texts.begin(), texts.end(),
-                             [&](const QString *t) { return *t == text; }))
+                             [&](const QString *t) { return shownAlike(*t, text, true); }))
                 texts.push_back(&text);
             if (texts.size() == shown)
                 return candidates[i].best();
